@@ -1,0 +1,111 @@
+#include "casora/engine/Declension.h"
+
+#include <cassert>
+#include <string_view>
+
+namespace casora {
+
+namespace {
+
+// Where a form comes from: the stem plus an ending, or one of the texts the
+// user typed.
+enum class Source : uint8_t { Stem, Nominative, Genitive, ThirdGenitivePlural };
+
+struct Cell {
+  Source source;
+  std::u16string_view ending;
+};
+
+// The columns of the endings table.
+enum Column : size_t { kFirst, kSecondMasculine, kSecondNeuter, kThirdCommon, kThirdNeuter };
+
+constexpr Cell N{Source::Nominative, u""};
+constexpr Cell G{Source::Genitive, u""};
+constexpr Cell GenPl3{Source::ThirdGenitivePlural, u""};
+constexpr Cell S(std::u16string_view ending) { return {Source::Stem, ending}; }
+
+// clang-format off
+constexpr std::array<std::array<Cell, 5>, 10> kEndings = {{
+  //             First        2nd Masc    2nd Neuter  3rd M/F       3rd Neuter
+  /* nom sg */ {{N,           N,          N,          N,            N}},
+  /* gen sg */ {{S(u"ae"),    S(u"i"),    S(u"i"),    G,            G}},
+  /* dat sg */ {{S(u"ae"),    S(u"o"),    S(u"o"),    S(u"i"),      S(u"i")}},
+  /* acc sg */ {{S(u"am"),    S(u"um"),   S(u"um"),   S(u"em"),     N}},
+  /* abl sg */ {{S(u"a"),     S(u"o"),    S(u"o"),    S(u"e"),      S(u"e")}},
+  /* nom pl */ {{S(u"ae"),    S(u"i"),    S(u"a"),    S(u"es"),     S(u"a")}},
+  /* gen pl */ {{S(u"arum"),  S(u"orum"), S(u"orum"), GenPl3,       GenPl3}},
+  /* dat pl */ {{S(u"is"),    S(u"is"),   S(u"is"),   S(u"ibus"),   S(u"ibus")}},
+  /* acc pl */ {{S(u"as"),    S(u"os"),   S(u"a"),    S(u"es"),     S(u"a")}},
+  /* abl pl */ {{S(u"is"),    S(u"is"),   S(u"is"),   S(u"ibus"),   S(u"ibus")}},
+}};
+// clang-format on
+
+Column ColumnFor(Declension declension, Gender gender) {
+  const bool neuter = gender == Gender::Neuter;
+  switch (declension) {
+    case Declension::First:
+      return kFirst;
+    case Declension::Second:
+      return neuter ? kSecondNeuter : kSecondMasculine;
+    case Declension::Third:
+      return neuter ? kThirdNeuter : kThirdCommon;
+  }
+  assert(false && "declension code out of range");
+  return kFirst;
+}
+
+bool IsVowel(const common::Text &oneCharacter) {
+  return !oneCharacter.empty() && common::FindChar(u"aeiou", oneCharacter.front()) != 0;
+}
+
+// "um" after a vowel before the consonant that precedes "is" (regis), "ium"
+// after two consonants (urbis) or when nominative and genitive agree (civis).
+std::u16string_view ThirdGenitivePluralEnding(common::TextView nominative,
+                                              common::TextView genitive) {
+  if (nominative == genitive) return u"ium";
+  const bool vowelBefore = IsVowel(common::LeftChars(common::RightChars(genitive, 4), 1)) ||
+                           IsVowel(common::LeftChars(common::RightChars(genitive, 3), 1));
+  return vowelBefore ? u"um" : u"ium";
+}
+
+}  // namespace
+
+CaseForms DeclineNoun(common::TextView nominative, common::TextView genitive,
+                      Declension declension, Gender gender) {
+  const Column column = ColumnFor(declension, gender);
+  const bool third = declension == Declension::Third;
+  const common::TextView cutFrom = third ? genitive : nominative;
+  const int32_t cut = declension == Declension::First ? 1 : 2;
+
+  CaseForms forms;
+  forms[0] = nominative;
+  const int32_t kept = common::CharCount(cutFrom) - cut;
+  if (kept < 0) return forms;
+
+  const bool keepsWholeNominative =
+      declension == Declension::Second && gender == Gender::Masculine && nominative == u"vir";
+  const common::Text stem =
+      keepsWholeNominative ? common::Text(nominative) : common::LeftChars(cutFrom, kept);
+
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const Cell &cell = kEndings[i][column];
+    switch (cell.source) {
+      case Source::Nominative:
+        forms[i] = nominative;
+        break;
+      case Source::Genitive:
+        forms[i] = genitive;
+        break;
+      case Source::Stem:
+        forms[i].reserve(stem.size() + cell.ending.size());
+        forms[i].append(stem).append(cell.ending);
+        break;
+      case Source::ThirdGenitivePlural:
+        forms[i] = stem + common::Text(ThirdGenitivePluralEnding(nominative, genitive));
+        break;
+    }
+  }
+  return forms;
+}
+
+}  // namespace casora

@@ -1,0 +1,78 @@
+// Tenselle's conjugation engine.
+//
+// The main window hands ConjugateVerb the principal part exactly as typed and
+// the selected tense, voice and conjugation; the engine trims trailing spaces,
+// cuts one or two characters off the end, appends an optional infix and six
+// fixed endings from the rule table, and returns the six person forms or a
+// rejection. The caller stores accepted forms in ConjugatorState, which the
+// Conjugation window reads. No Qt, no I/O, no side effects.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "common/text/Text.h"
+
+namespace tenselle {
+
+enum class Tense : int32_t {
+  Present = 1,
+  Past = 2,
+  Future = 3,
+  Perfect = 4,
+  Pluperfect = 5,
+  FuturePerfect = 6,
+};
+
+enum class Voice : int32_t { Active = 1, Passive = 2 };
+
+enum class Conjugation : int32_t { First = 1, Second = 2, Third = 3, Fourth = 4 };
+
+// First, second and third person singular, then the same three plural.
+using PersonForms = std::array<common::Text, 6>;
+
+// The program-wide selection and the forms of the last accepted conjugation.
+struct ConjugatorState {
+  Tense tense = Tense::Present;
+  Voice voice = Voice::Active;
+  Conjugation conjugation = Conjugation::First;
+  PersonForms forms{};
+};
+
+// Which rows of the rule table a trimmed part's "io" ending selects.
+enum class IoEnding : uint8_t { Any, No, Yes };
+
+// One line of the rule table: the cells it serves, how many characters it
+// cuts off the trimmed part, the infix put after the stem, and the six
+// endings in PersonForms order.
+struct ConjugationRule {
+  Tense tense;
+  Voice voice;
+  uint8_t conjugations;  // bit (1 << code) for each Conjugation code served
+  IoEnding io;
+  int32_t cut;
+  std::u16string_view infix;
+  std::array<std::u16string_view, 6> endings;
+};
+
+// The whole rule table, one row per line, in the order a reader expects:
+// tense, then voice, then conjugation. Every (tense, voice, conjugation,
+// ends-with-"io") cell is served by exactly one row.
+std::span<const ConjugationRule> ConjugationRules();
+
+// The six forms of `part` under the selection, or nullopt for a rejection.
+//
+// Rejects a part of fewer than two characters, counted before trimming (so
+// "a " is counted as two), and a part whose trimmed text is shorter than its
+// row's cut ("a " under a cut of 2; spaces only under any row). Otherwise the
+// stem is the trimmed part less the row's cut, plus the infix, and each form
+// is the stem followed by its ending; a leading space therefore begins every
+// form. The "io" test is exact and case-sensitive: "CAPIO" does not end with
+// "io". The selection codes must be valid enumerators.
+std::optional<PersonForms> ConjugateVerb(common::TextView part, Tense tense, Voice voice,
+                                         Conjugation conjugation);
+
+}  // namespace tenselle
