@@ -54,7 +54,7 @@ Column ColumnFor(Declension declension, Gender gender) {
   return kFirst;
 }
 
-bool IsVowel(const common::Text &oneCharacter) {
+bool IsVowel(common::TextView oneCharacter) {
   return !oneCharacter.empty() && common::FindChar(u"aeiou", oneCharacter.front()) != 0;
 }
 
@@ -70,41 +70,48 @@ std::u16string_view ThirdGenitivePluralEnding(common::TextView nominative,
 
 }  // namespace
 
-CaseForms DeclineNoun(common::TextView nominative, common::TextView genitive,
-                      Declension declension, Gender gender) {
+void DeclineNoun(common::TextView nominative, common::TextView genitive, Declension declension,
+                 Gender gender, CaseForms &forms) {
   const Column column = ColumnFor(declension, gender);
   const bool third = declension == Declension::Third;
   const common::TextView cutFrom = third ? genitive : nominative;
   const int32_t cut = declension == Declension::First ? 1 : 2;
 
-  CaseForms forms;
-  forms[0] = nominative;
   const int32_t kept = common::CharCount(cutFrom) - cut;
-  if (kept < 0) return forms;
+  if (kept < 0) {
+    forms[0].assign(nominative);
+    for (size_t i = 1; i < forms.size(); ++i) forms[i].clear();
+    return;
+  }
 
   const bool keepsWholeNominative =
       declension == Declension::Second && gender == Gender::Masculine && nominative == u"vir";
-  const common::Text stem =
-      keepsWholeNominative ? common::Text(nominative) : common::LeftChars(cutFrom, kept);
+  const common::TextView stem =
+      keepsWholeNominative ? nominative : common::LeftChars(cutFrom, kept);
 
   for (size_t i = 0; i < forms.size(); ++i) {
     const Cell &cell = kEndings[i][column];
     switch (cell.source) {
       case Source::Nominative:
-        forms[i] = nominative;
+        forms[i].assign(nominative);
         break;
       case Source::Genitive:
-        forms[i] = genitive;
+        forms[i].assign(genitive);
         break;
       case Source::Stem:
-        forms[i].reserve(stem.size() + cell.ending.size());
-        forms[i].append(stem).append(cell.ending);
+        common::AssignJoined(forms[i], stem, cell.ending, {});
         break;
       case Source::ThirdGenitivePlural:
-        forms[i] = stem + common::Text(ThirdGenitivePluralEnding(nominative, genitive));
+        common::AssignJoined(forms[i], stem, ThirdGenitivePluralEnding(nominative, genitive), {});
         break;
     }
   }
+}
+
+CaseForms DeclineNoun(common::TextView nominative, common::TextView genitive, Declension declension,
+                      Gender gender) {
+  CaseForms forms;
+  DeclineNoun(nominative, genitive, declension, gender, forms);
   return forms;
 }
 

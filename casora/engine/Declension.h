@@ -38,7 +38,14 @@ using CaseForms = std::array<common::Text, 10>;
 // When the text to be cut is shorter than the cut (a second-declension "x",
 // an empty nominative, a one-character genitive) no form can be built: the
 // result is the nominative followed by nine empty texts.
-CaseForms DeclineNoun(common::TextView nominative, common::TextView genitive,
-                      Declension declension, Gender gender);
+//
+// This form writes into `forms`, reusing its storage; `nominative` and
+// `genitive` must not refer into `forms`.
+void DeclineNoun(common::TextView nominative, common::TextView genitive, Declension declension,
+                 Gender gender, CaseForms &forms);
+
+// The same, returning the ten forms.
+CaseForms DeclineNoun(common::TextView nominative, common::TextView genitive, Declension declension,
+                      Gender gender);
 
 }  // namespace casora

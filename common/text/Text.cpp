@@ -23,15 +23,15 @@ int32_t CharCount(TextView s) {
   return static_cast<int32_t>(s.size());
 }
 
-Text LeftChars(TextView s, int32_t n) { return Text(s.substr(0, TakenCount(s, n, "LeftChars"))); }
+TextView LeftChars(TextView s, int32_t n) { return s.substr(0, TakenCount(s, n, "LeftChars")); }
 
-Text RightChars(TextView s, int32_t n) {
-  return Text(s.substr(s.size() - TakenCount(s, n, "RightChars")));
+TextView RightChars(TextView s, int32_t n) {
+  return s.substr(s.size() - TakenCount(s, n, "RightChars"));
 }
 
-Text TrimTrailingSpaces(TextView s) {
+TextView TrimTrailingSpaces(TextView s) {
   const size_t last = s.find_last_not_of(u' ');
-  return Text(last == TextView::npos ? TextView() : s.substr(0, last + 1));
+  return last == TextView::npos ? TextView() : s.substr(0, last + 1);
 }
 
 int32_t FindChar(TextView haystack, char16_t needle) {
@@ -41,6 +41,13 @@ int32_t FindChar(TextView haystack, char16_t needle) {
 
 bool EndsWith(TextView s, TextView ending) {
   return s.size() >= ending.size() && s.substr(s.size() - ending.size()) == ending;
+}
+
+void AssignJoined(Text &out, TextView a, TextView b, TextView c) {
+  out.resize(a.size() + b.size() + c.size());
+  char16_t *at = std::copy(a.begin(), a.end(), out.data());
+  at = std::copy(b.begin(), b.end(), at);
+  std::copy(c.begin(), c.end(), at);
 }
 
 }  // namespace common

@@ -29,18 +29,21 @@ class TextError : public std::out_of_range {
 // INT32_MAX characters is outside the domain of these operations.
 int32_t CharCount(TextView s);
 
+// LeftChars, RightChars and TrimTrailingSpaces return views into their
+// argument: the result is valid as long as the text it was taken from.
+
 // The first `n` characters of `s`, or all of `s` when `n` exceeds its length.
 // Throws TextError when `n` is negative.
-Text LeftChars(TextView s, int32_t n);
+TextView LeftChars(TextView s, int32_t n);
 
 // The last `n` characters of `s`, or all of `s` when `n` exceeds its length.
 // Throws TextError when `n` is negative.
-Text RightChars(TextView s, int32_t n);
+TextView RightChars(TextView s, int32_t n);
 
 // `s` without its trailing spaces. Only the space character (code 32) is
 // removed; tabs and other white space stay, and so do leading and inner
 // spaces. A text of spaces only trims to the empty text.
-Text TrimTrailingSpaces(TextView s);
+TextView TrimTrailingSpaces(TextView s);
 
 // The 1-based position of the first `needle` in `haystack`, compared by exact
 // character value; 0 when it does not occur.
@@ -51,5 +54,9 @@ int32_t FindChar(TextView haystack, char16_t needle);
 // empty text ends with no non-empty ending. Case-sensitive: "capIO" does not
 // end with "io".
 bool EndsWith(TextView s, TextView ending);
+
+// Sets `out` to the concatenation of `a`, `b` and `c`, reusing the storage
+// `out` already has. None of the three may refer into `out`.
+void AssignJoined(Text &out, TextView a, TextView b, TextView c);
 
 }  // namespace common

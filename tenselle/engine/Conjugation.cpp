@@ -48,39 +48,74 @@ constexpr ConjugationRule kRules[] = {
 };
 // clang-format on
 
-const ConjugationRule *RuleFor(Tense tense, Voice voice, Conjugation conjugation,
-                               bool endsWithIo) {
-  const IoEnding io = endsWithIo ? Yes : No;
-  for (const ConjugationRule &rule : kRules) {
-    if (rule.tense == tense && rule.voice == voice && (rule.conjugations & Conj(conjugation)) &&
-        (rule.io == Any || rule.io == io))
-      return &rule;
+constexpr size_t kTenseCount = 6, kVoiceCount = 2, kConjugationCount = 4;
+
+constexpr size_t Cell(Tense tense, Voice voice, Conjugation conjugation, bool endsWithIo) {
+  return (((static_cast<size_t>(tense) - 1) * kVoiceCount + (static_cast<size_t>(voice) - 1)) *
+              kConjugationCount +
+          (static_cast<size_t>(conjugation) - 1)) *
+             2 +
+         (endsWithIo ? 1 : 0);
+}
+
+constexpr size_t kCellCount = kTenseCount * kVoiceCount * kConjugationCount * 2;
+
+// The row serving each (tense, voice, conjugation, ends-with-"io") cell,
+// worked out from kRules when compiling; a cell served by no row or by two
+// rows stops the build.
+constexpr std::array<uint8_t, kCellCount> BuildRuleIndex() {
+  std::array<uint8_t, kCellCount> index{};
+  std::array<int, kCellCount> served{};
+  for (size_t row = 0; row < std::size(kRules); ++row) {
+    const ConjugationRule &rule = kRules[row];
+    for (int c = 1; c <= static_cast<int>(kConjugationCount); ++c) {
+      if (!(rule.conjugations & Conj(Conjugation(c)))) continue;
+      for (bool io : {false, true}) {
+        if (rule.io != Any && (rule.io == Yes) != io) continue;
+        const size_t cell = Cell(rule.tense, rule.voice, Conjugation(c), io);
+        index[cell] = static_cast<uint8_t>(row);
+        ++served[cell];
+      }
+    }
   }
-  return nullptr;
+  for (int count : served)
+    if (count != 1) throw "every cell of the rule table must be served by exactly one row";
+  return index;
+}
+
+constexpr std::array<uint8_t, kCellCount> kRuleIndex = BuildRuleIndex();
+
+bool IsValid(Tense tense, Voice voice, Conjugation conjugation) {
+  const auto inRange = [](auto code, size_t count) {
+    return static_cast<int32_t>(code) >= 1 && static_cast<size_t>(code) <= count;
+  };
+  return inRange(tense, kTenseCount) && inRange(voice, kVoiceCount) &&
+         inRange(conjugation, kConjugationCount);
 }
 
 }  // namespace
 
-std::span<const ConjugationRule> ConjugationRules() { return kRules; }
+bool ConjugateVerb(common::TextView part, Tense tense, Voice voice, Conjugation conjugation,
+                   PersonForms &forms) {
+  if (common::CharCount(part) < 2) return false;
+  const common::TextView trimmed = common::TrimTrailingSpaces(part);
+  assert(IsValid(tense, voice, conjugation) && "selection codes out of range");
+  if (!IsValid(tense, voice, conjugation)) return false;
+  const ConjugationRule &rule =
+      kRules[kRuleIndex[Cell(tense, voice, conjugation, common::EndsWith(trimmed, u"io"))]];
+  const int32_t kept = common::CharCount(trimmed) - rule.cut;
+  if (kept < 0) return false;
+
+  const common::TextView stem = common::LeftChars(trimmed, kept);
+  for (size_t person = 0; person < forms.size(); ++person)
+    common::AssignJoined(forms[person], stem, rule.infix, rule.endings[person]);
+  return true;
+}
 
 std::optional<PersonForms> ConjugateVerb(common::TextView part, Tense tense, Voice voice,
                                          Conjugation conjugation) {
-  if (common::CharCount(part) < 2) return std::nullopt;
-  const common::Text trimmed = common::TrimTrailingSpaces(part);
-  const ConjugationRule *rule =
-      RuleFor(tense, voice, conjugation, common::EndsWith(trimmed, u"io"));
-  assert(rule && "the rule table serves every valid selection");
-  if (!rule) return std::nullopt;
-  const int32_t kept = common::CharCount(trimmed) - rule->cut;
-  if (kept < 0) return std::nullopt;
-
-  const common::Text stem = common::LeftChars(trimmed, kept).append(rule->infix);
   PersonForms forms;
-  for (size_t person = 0; person < forms.size(); ++person) {
-    const std::u16string_view ending = rule->endings[person];
-    forms[person].reserve(stem.size() + ending.size());
-    forms[person].append(stem).append(ending);
-  }
+  if (!ConjugateVerb(part, tense, voice, conjugation, forms)) return std::nullopt;
   return forms;
 }
 

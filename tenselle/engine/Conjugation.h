@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "common/text/Text.h"
@@ -58,12 +57,10 @@ struct ConjugationRule {
   std::array<std::u16string_view, 6> endings;
 };
 
-// The whole rule table, one row per line, in the order a reader expects:
-// tense, then voice, then conjugation. Every (tense, voice, conjugation,
-// ends-with-"io") cell is served by exactly one row.
-std::span<const ConjugationRule> ConjugationRules();
-
-// The six forms of `part` under the selection, or nullopt for a rejection.
+// Writes the six forms of `part` under the selection into `forms` and returns
+// true, or returns false for a rejection and leaves `forms` as it was.
+// Reusing one `forms` across calls reuses its storage; `part` must not refer
+// into `forms`.
 //
 // Rejects a part of fewer than two characters, counted before trimming (so
 // "a " is counted as two), and a part whose trimmed text is shorter than its
@@ -72,6 +69,10 @@ std::span<const ConjugationRule> ConjugationRules();
 // is the stem followed by its ending; a leading space therefore begins every
 // form. The "io" test is exact and case-sensitive: "CAPIO" does not end with
 // "io". The selection codes must be valid enumerators.
+bool ConjugateVerb(common::TextView part, Tense tense, Voice voice, Conjugation conjugation,
+                   PersonForms &forms);
+
+// The same, returning the six forms or nullopt for a rejection.
 std::optional<PersonForms> ConjugateVerb(common::TextView part, Tense tense, Voice voice,
                                          Conjugation conjugation);
 

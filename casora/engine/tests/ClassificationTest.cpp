@@ -60,6 +60,7 @@ void RunWalk(const Walk &w, DeclinerState &state) {
 }
 
 TEST(QuestionFlowTest, EveryPathAsksOnlyWhatTheEndingLeavesOpen) {
+  // clang-format off
   const Walk walks[] = {
       {"ends a", u"puella", {}, {}, {}, First, Masculine, u"puella", u"puellarum"},
       {"ends a, trailing spaces", u"puella  ", {}, {}, {}, First, Masculine, u"puella",
@@ -82,6 +83,7 @@ TEST(QuestionFlowTest, EveryPathAsksOnlyWhatTheEndingLeavesOpen) {
       {"a before a tab is asked", u"puella\t", Second, Masculine, {}, Second, Masculine,
        u"puella\t", u"puellorum"},
   };
+  // clang-format on
   for (const Walk &w : walks) {
     SCOPED_TRACE(w.name);
     DeclinerState state;
@@ -107,6 +109,7 @@ TEST(AcceptGenitiveTest, NeedsMoreThanTwoCharactersCountedUntrimmed) {
     const char *reason;
     common::Text typed;
     NextStep expected;
+    // clang-format off
   } cases[] = {
       {"two letters are too short", u"is", NextStep::RejectGenitive},
       {"two letters are too short", u"ab", NextStep::RejectGenitive},
@@ -116,6 +119,7 @@ TEST(AcceptGenitiveTest, NeedsMoreThanTwoCharactersCountedUntrimmed) {
       {"a trailing space counts", u"ab ", NextStep::ShowCases},
       {"three spaces count", u"   ", NextStep::ShowCases},
   };
+  // clang-format on
   for (const auto &c : cases) {
     SCOPED_TRACE(c.reason);
     DeclinerState state;

@@ -38,6 +38,7 @@ TEST_P(DeclineNounForms, GivesTheTenCaseForms) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Paths, DeclineNounForms,
     testing::Values(
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeclineCase{"ThirdOneCharacterGenitive", u"rex", u"r", Third, Masculine,
                     {u"rex", u"", u"", u"", u"", u"", u"", u"", u"", u""}}),
     [](const testing::TestParamInfo<DeclineCase> &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(DeclineNounTest, LongestWordsKeepTheirStem) {
   const common::Text nominative = common::Text(32765, u'q') + u"us";

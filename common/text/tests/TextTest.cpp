@@ -13,6 +13,7 @@ struct CountCase {
 };
 
 TEST(LeftCharsTest, TakesTheFirstCharactersClampedToTheText) {
+  // clang-format off
   const CountCase cases[] = {
       {"shorter count", u"amo", 2, u"am"},
       {"exact count", u"amo", 3, u"amo"},
@@ -23,6 +24,7 @@ TEST(LeftCharsTest, TakesTheFirstCharactersClampedToTheText) {
       {"keeps a leading space", u" amo", 2, u" a"},
       {"NUL is an ordinary character", Text(u"a\0b", 3), 2, Text(u"a\0", 2)},
   };
+  // clang-format on
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(LeftChars(c.s, c.n), c.expected);
@@ -30,6 +32,7 @@ TEST(LeftCharsTest, TakesTheFirstCharactersClampedToTheText) {
 }
 
 TEST(RightCharsTest, TakesTheLastCharactersClampedToTheText) {
+  // clang-format off
   const CountCase cases[] = {
       {"two of one character", u"a", 2, u"a"},
       {"one of empty", u"", 1, u""},
@@ -38,6 +41,7 @@ TEST(RightCharsTest, TakesTheLastCharactersClampedToTheText) {
       {"count past the end", u"capio", 9, u"capio"},
       {"trailing space counts", u"regis ", 2, u"s "},
   };
+  // clang-format on
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RightChars(c.s, c.n), c.expected);
@@ -59,6 +63,7 @@ TEST(CharCountTest, CountsSixteenBitCharacters) {
 }
 
 TEST(TrimTrailingSpacesTest, RemovesOnlyTrailingCodeThirtyTwo) {
+  // clang-format off
   const struct {
     const char *name;
     Text s;
@@ -74,6 +79,7 @@ TEST(TrimTrailingSpacesTest, RemovesOnlyTrailingCodeThirtyTwo) {
       {"no-break space stays", u"amo\u00A0", u"amo\u00A0"},
       {"NUL stays", Text(u"amo\0 ", 5), Text(u"amo\0", 4)},
   };
+  // clang-format on
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TrimTrailingSpaces(c.s), c.expected);
@@ -91,6 +97,7 @@ TEST(FindCharTest, GivesOneBasedPositionOrZero) {
 }
 
 TEST(EndsWithTest, ComparesTheRightCharactersExactly) {
+  // clang-format off
   const struct {
     const char *name;
     Text s;
@@ -105,6 +112,7 @@ TEST(EndsWithTest, ComparesTheRightCharactersExactly) {
       {"empty ending", u"amo", u"", true},
       {"trailing space is part of the text", u"puella ", u"a", false},
   };
+  // clang-format on
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(EndsWith(c.s, c.ending), c.expected);

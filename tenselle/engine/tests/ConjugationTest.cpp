@@ -45,6 +45,7 @@ TEST_P(ConjugateVerbForms, GivesTheSixPersonForms) {
 }
 
 // One row for every line of the rule table, plus the edges a user meets.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     RuleTable, ConjugateVerbForms,
     testing::Values(
@@ -124,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormsCase{"TabIsNotTrimmed", u"amo\t", Perfect, Active, First,
                   {u"amoi", u"amoisti", u"amoit", u"amoimus", u"amoistis", u"amoerunt"}}),
     [](const testing::TestParamInfo<FormsCase> &p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(ConjugateVerbTest, RejectsWhatCannotBeCut) {
   const struct {
@@ -144,23 +146,6 @@ TEST(ConjugateVerbTest, RejectsWhatCannotBeCut) {
     const Voice voice = c.tense == Perfect ? Passive : Active;
     EXPECT_FALSE(ConjugateVerb(c.part, c.tense, voice, First).has_value());
   }
-}
-
-// Every selection, with and without "io", finds exactly one row: the table
-// has neither gaps nor overlaps.
-TEST(ConjugationRulesTest, EveryCellIsServedByExactlyOneRow) {
-  for (Tense t : kTenses)
-    for (Voice v : kVoices)
-      for (Conjugation c : kConjugations)
-        for (IoEnding io : {IoEnding::No, IoEnding::Yes}) {
-          int served = 0;
-          for (const ConjugationRule &rule : ConjugationRules())
-            served += rule.tense == t && rule.voice == v &&
-                      (rule.conjugations & (1u << static_cast<int>(c))) &&
-                      (rule.io == IoEnding::Any || rule.io == io);
-          EXPECT_EQ(served, 1) << "tense " << static_cast<int>(t) << " voice "
-                               << static_cast<int>(v) << " conjugation " << static_cast<int>(c);
-        }
 }
 
 // Inputs nobody types on purpose but anybody can: every selection gives six

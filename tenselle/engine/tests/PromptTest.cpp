@@ -32,9 +32,9 @@ TEST(PromptForTest, NamesThePartTheRuleTableCuts) {
       {FuturePerfect, Passive, First, kFourthPartPrompt},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(testing::Message() << "tense " << static_cast<int>(c.tense) << " voice "
-                                    << static_cast<int>(c.voice) << " conjugation "
-                                    << static_cast<int>(c.conjugation));
+    SCOPED_TRACE(testing::Message()
+                 << "tense " << static_cast<int>(c.tense) << " voice " << static_cast<int>(c.voice)
+                 << " conjugation " << static_cast<int>(c.conjugation));
     EXPECT_TRUE(PromptFor(c.tense, c.voice, c.conjugation) == c.expected);
   }
 }
