@@ -1,0 +1,110 @@
+// The window seam both programs' windows are built on.
+//
+// Each window class T derives from Form<T> and has one program-wide instance,
+// reached through T::Instance(): the first use creates it with its designed
+// controls and runs its Form_Load; later uses reach the same instance until
+// the user closes it from its title bar, which raises Form_Unload and
+// destroys it, so the next use builds a fresh one with the designed defaults.
+//
+// Show and Hide are modeless and keep every control's state. Form_Activate is
+// raised when a window is shown, and whenever activation moves to it from
+// another window of the same program -- not when the program as a whole comes
+// back from another application, and not when a message box the window
+// opened is dismissed (message boxes are not windows of the program in this
+// sense). When the active window is hidden or closed, activation moves to the
+// most recently active window that is still visible and enabled.
+//
+// Every window is an unparented dialog, so that disabling the main window
+// leaves the secondary windows usable. Enter clicks the default button;
+// Escape does nothing.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QCloseEvent;
+class QEvent;
+class QMenu;
+class QWidget;
+
+namespace common {
+
+enum class TitleButtons {
+  CloseAndMinimize,  // main, question and result windows
+  CloseOnly,         // About windows
+};
+
+class FormBase : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Makes the window visible and active; raises Form_Activate unless it was
+  // already the active window.
+  void Show();
+
+  // Makes the window invisible, keeping the instance and its controls.
+  void Hide();
+
+  // Activates the window (raising Form_Activate if activation moves to it)
+  // and gives the focus to its focus widget.
+  void SetFocus();
+
+ protected:
+  // A window with `caption` whose client area, below any menu bar, is
+  // `clientWidth` by `clientHeight` twips. Controls are placed on Client().
+  FormBase(const QString &formName, const QString &caption, int clientWidth, int clientHeight,
+           TitleButtons buttons);
+
+  QWidget *Client() const { return client_; }
+
+  // A menu of the menu bar, named `name`, with `title` ("&File").
+  QMenu *AddMenu(const QString &title, const QString &name);
+
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Unload() {}
+
+  bool event(QEvent *e) override;
+  void closeEvent(QCloseEvent *e) override;
+  void reject() override;
+
+ private:
+  template <typename T>
+  friend class Form;
+
+  virtual void ForgetInstance() = 0;
+  void NoteActivation();
+  void PassActivationOn();
+
+  QWidget *client_;
+};
+
+template <typename T>
+class Form : public FormBase {
+ public:
+  // The program-wide instance, created (and its Form_Load run) on first use.
+  static T *Instance() {
+    if (!Slot()) {
+      Slot() = new T;
+      static_cast<FormBase *>(Slot().data())->Form_Load();
+    }
+    return Slot();
+  }
+
+  // Whether the instance exists now, without creating it.
+  static bool Exists() { return !Slot().isNull(); }
+
+ protected:
+  using FormBase::FormBase;
+
+ private:
+  static QPointer<T> &Slot() {
+    static QPointer<T> slot;
+    return slot;
+  }
+
+  void ForgetInstance() override { Slot().clear(); }
+};
+
+}  // namespace common

@@ -1,0 +1,34 @@
+// The shared look of both programs' windows and the twips they are laid out in.
+//
+// Every window is designed in twips (1/1440 inch) and converted at the
+// screen's logical DPI, so 15 twips make one pixel at 96 DPI and the windows
+// scale with the desktop's font scaling. The look is a light grey window
+// background (red, green and blue 0xC0) with the system's window-text colour
+// and a bold 8.25-point "MS Sans Serif"; where that font is missing,
+// Liberation Sans stands in, since its widths match the design's closely
+// (Qt's own fallback, DejaVu Sans, is about a fifth wider and clips captions).
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QPalette;
+class QWidget;
+
+namespace common {
+
+// Pixels for a length in twips at the logical DPI of `widget`'s screen,
+// rounded to the nearest pixel.
+int TwipsToPixels(const QWidget *widget, int twips);
+
+// Names `widget` after its control and places it at left, top, width and
+// height in twips within its parent.
+void Place(QWidget *widget, const QString &controlName, int left, int top, int width, int height);
+
+// The design font: bold 8.25 point, "MS Sans Serif" or else Liberation Sans.
+QFont DesignFont();
+
+// `base` with the grey window background of the design.
+QPalette DesignPalette(const QPalette &base);
+
+}  // namespace common

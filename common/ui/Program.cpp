@@ -1,0 +1,59 @@
+#include "common/ui/Program.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace common {
+
+namespace {
+
+void RealMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
+  QMessageBox box(owner);
+  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setText(text);
+  switch (icon) {
+    case MessageIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+void RealEndProgram() {
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+MessageBoxHandler &MessageBoxSlot() {
+  static MessageBoxHandler handler = RealMessageBox;
+  return handler;
+}
+
+EndProgramHandler &EndProgramSlot() {
+  static EndProgramHandler handler = RealEndProgram;
+  return handler;
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
+  MessageBoxSlot()(owner, text, icon);
+}
+
+void EndProgram() { EndProgramSlot()(); }
+
+void SetMessageBoxHandler(MessageBoxHandler handler) {
+  MessageBoxSlot() = handler ? std::move(handler) : RealMessageBox;
+}
+
+void SetEndProgramHandler(EndProgramHandler handler) {
+  EndProgramSlot() = handler ? std::move(handler) : RealEndProgram;
+}
+
+}  // namespace common

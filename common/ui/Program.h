@@ -1,0 +1,35 @@
+// What a window asks of the program as a whole: a modal message box, and
+// ending the program at once.
+//
+// Both go through replaceable handlers so that tests can watch a message box
+// or an end of the program without blocking or exiting. The real handlers
+// show a QMessageBox and end the process.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace common {
+
+enum class MessageIcon { Exclamation, Question };
+
+// Shows `text` with `icon` and a single OK button in a modal box titled with
+// the program's name (QGuiApplication::applicationDisplayName()), centred on
+// `owner`; returns when the user dismisses it.
+void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon);
+
+// Ends the process at once with exit status 0: no further event runs, no
+// window is asked whether it may close. Under a test handler the call
+// returns, and the caller must do nothing more.
+void EndProgram();
+
+using MessageBoxHandler = std::function<void(QWidget *owner, const QString &, MessageIcon)>;
+using EndProgramHandler = std::function<void()>;
+
+// Replace the handlers; an empty function restores the real one.
+void SetMessageBoxHandler(MessageBoxHandler handler);
+void SetEndProgramHandler(EndProgramHandler handler);
+
+}  // namespace common

@@ -1,0 +1,14 @@
+// main() of the window tests: GoogleTest over a QApplication. The platform
+// defaults to offscreen, also when gtest_discover_tests lists the tests at
+// build time without the tests' environment.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char **argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

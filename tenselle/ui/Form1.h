@@ -1,0 +1,62 @@
+// Tenselle's main window: the tense, voice and conjugation option groups,
+// the prompt naming the principal part to type, the text box and Conjugate.
+//
+// Every option click re-reads the three groups into ConjugatorState and
+// re-prompts. Conjugate hands the typed part to ConjugateVerb; a rejection
+// warns and changes nothing, an accepted part stores the six forms, disables
+// this window and shows the Conjugation window (Form2).
+#pragma once
+
+#include <array>
+
+#include "common/ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tenselle {
+
+class Form1 : public common::Form<Form1> {
+  Q_OBJECT
+
+ public:
+  Form1();
+
+  QLineEdit *Text1() const { return text1_; }
+
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Option4_Click();
+  void Option5_Click();
+  void Option6_Click();
+  void Option7_Click();
+  void Option8_Click();
+  void Option9_Click();
+  void Option10_Click();
+  void Option11_Click();
+  void Option12_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void e_Click();
+  void a_Click();
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload() override;
+
+ private:
+  void UpdatePrompt();
+
+  // Option1 ... Option12, at index code - 1 of their group's order.
+  std::array<QRadioButton *, 12> options_;
+  QLabel *label1_;
+  QLineEdit *text1_;
+  QPushButton *command1_;
+  QPushButton *command2_;
+};
+
+}  // namespace tenselle

@@ -1,0 +1,63 @@
+#include "tenselle/ui/Form2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/ui/Look.h"
+#include "common/ui/Program.h"
+#include "common/ui/QtText.h"
+#include "tenselle/ui/Form1.h"
+#include "tenselle/ui/Module1.h"
+
+namespace tenselle {
+
+namespace {
+
+struct Position {
+  int left, top;
+};
+
+// PersonForms order: singular in the left column, plural in the right.
+constexpr Position kLabelPositions[6] = {{120, 120},  {120, 480},  {120, 840},
+                                         {2040, 120}, {2040, 480}, {2040, 840}};
+
+}  // namespace
+
+Form2::Form2()
+    : Form(QStringLiteral("Form2"), QStringLiteral("Conjugation"), 3975, 1695,
+           common::TitleButtons::CloseAndMinimize) {
+  for (size_t i = 0; i < label1_.size(); ++i) {
+    auto *label = new QLabel(QStringLiteral(" "), Client());
+    common::Place(label, QStringLiteral("Label1_%1").arg(i), kLabelPositions[i].left,
+                  kLabelPositions[i].top, 1695, 255);
+    label->setAutoFillBackground(true);
+    label1_[i] = label;
+  }
+  command1_ = new QPushButton(QStringLiteral("Conjugate Another"), Client());
+  common::Place(command1_, QStringLiteral("Command1"), 120, 1200, 1815, 375);
+  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
+  common::Place(command2_, QStringLiteral("Command2"), 2040, 1200, 1815, 375);
+
+  connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+void Form2::Form_Activate() {
+  const PersonForms &forms = Module1::State().forms;
+  for (size_t i = 0; i < label1_.size(); ++i) label1_[i]->setText(common::ToQString(forms[i]));
+}
+
+void Form2::Command1_Click() {
+  Form1 *form1 = Form1::Instance();
+  form1->setEnabled(true);
+  Hide();
+  form1->SetFocus();
+  form1->Text1()->setFocus();
+}
+
+void Form2::Command2_Click() { common::EndProgram(); }
+
+void Form2::Form_Unload() { Form1::Instance()->setEnabled(true); }
+
+}  // namespace tenselle

@@ -1,0 +1,12 @@
+// Tenselle's module: the process-wide ConjugatorState. The main window
+// writes the selection and the accepted forms; the Conjugation window reads
+// the forms when it is activated.
+#pragma once
+
+#include "tenselle/engine/Conjugation.h"
+
+namespace tenselle::Module1 {
+
+ConjugatorState &State();
+
+}  // namespace tenselle::Module1

@@ -1,0 +1,378 @@
+// Tenselle's windows driven as a user drives them: clicks, typing, Enter,
+// menu commands and title-bar closes, under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/ui/testing/ProgramObserver.h"
+#include "tenselle/ui/Form1.h"
+#include "tenselle/ui/Form2.h"
+#include "tenselle/ui/Form3.h"
+#include "tenselle/ui/Module1.h"
+
+namespace tenselle {
+namespace {
+
+using common::testing::CloseFromTitleBar;
+using common::testing::SettleEvents;
+
+const QString kWarning = QStringLiteral("A verb part must consist of at least 2 letters.");
+const QString kFirst = QStringLiteral("Enter the first part of the verb:");
+const QString kSecond = QStringLiteral("Enter the second part of the verb (infinitve):");
+const QString kThird = QStringLiteral("Enter the third part of the verb:");
+const QString kFourth = QStringLiteral("Enter the fourth part of the verb:");
+
+template <typename T>
+T *Control(const QWidget *window, const QString &name) {
+  T *control = window->findChild<T *>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+QLineEdit *Text1() { return Control<QLineEdit>(Form1::Instance(), QStringLiteral("Text1")); }
+
+void ClickOption(const QString &name) {
+  auto *option = Control<QRadioButton>(Form1::Instance(), name);
+  // The indicator, inside the clickable area however wide the button is.
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+void Click(QWidget *window, const QString &button) {
+  QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
+}
+
+// Chooses a menu command with its access keys: Alt+menu key, then the
+// command's key in the open menu.
+void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, menuKey, Qt::AltModifier);
+  QWidget *popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the menu did not open";
+  QTest::keyClick(popup, commandKey);
+}
+
+QStringList FormsShown() {
+  QStringList shown;
+  for (int i = 0; i < 6; ++i)
+    shown << Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i))->text();
+  return shown;
+}
+
+void TypePart(const QString &part) {
+  Text1()->clear();
+  QTest::keyClicks(Text1(), part);
+}
+
+class TenselleTest : public testing::Test {
+ protected:
+  TenselleTest() {
+    Module1::State() = {};
+    Form1::Instance()->Show();
+    SettleEvents();
+  }
+  common::testing::ProgramObserver observer;
+};
+
+TEST_F(TenselleTest, StartsWithTheStartSelectionPromptAndFocus) {
+  Form1 *form1 = Form1::Instance();
+  EXPECT_EQ(form1->windowTitle(), QStringLiteral("Tenselle"));
+  for (const char *name : {"Option1", "Option7", "Option9"})
+    EXPECT_TRUE(Control<QRadioButton>(form1, QString::fromLatin1(name))->isChecked()) << name;
+  EXPECT_EQ(Control<QLabel>(form1, QStringLiteral("Label1"))->text(), kFirst);
+  EXPECT_TRUE(Text1()->text().isEmpty());
+  EXPECT_EQ(form1->focusWidget(), Text1());
+  EXPECT_TRUE(Control<QPushButton>(form1, QStringLiteral("Command1"))->isDefault());
+  EXPECT_FALSE(Control<QPushButton>(form1, QStringLiteral("Command2"))->isDefault());
+  EXPECT_EQ(Control<QMenu>(form1, QStringLiteral("f"))->title(), QStringLiteral("&File"));
+  EXPECT_EQ(Control<QMenu>(form1, QStringLiteral("h"))->title(), QStringLiteral("&Help"));
+  EXPECT_EQ(Control<QAction>(form1, QStringLiteral("e"))->text(), QStringLiteral("&Exit"));
+  EXPECT_EQ(Control<QAction>(form1, QStringLiteral("a"))->text(), QStringLiteral("&About..."));
+  const ConjugatorState &state = Module1::State();
+  EXPECT_EQ(state.tense, Tense::Present);
+  EXPECT_EQ(state.voice, Voice::Active);
+  EXPECT_EQ(state.conjugation, Conjugation::First);
+}
+
+TEST_F(TenselleTest, LaysOutEveryControlOfTheMainWindowInTwips) {
+  const struct {
+    const char *name;
+    const char *caption;
+    int left, top, width, height;
+  } controls[] = {
+      {"Frame1", "Tense", 120, 120, 3015, 1335},
+      {"Option1", "Present", 120, 240, 975, 255},
+      {"Option2", "Past", 120, 600, 975, 255},
+      {"Option3", "Future", 120, 960, 975, 255},
+      {"Option4", "Perfect", 1440, 240, 1335, 255},
+      {"Option5", "Pluperfect", 1440, 600, 1335, 255},
+      {"Option6", "Fut. Perfect", 1440, 960, 1455, 195},
+      {"Frame2", "Voice", 120, 1560, 3015, 615},
+      {"Option7", "Active", 120, 240, 1215, 255},
+      {"Option8", "Passive", 1440, 240, 1335, 255},
+      {"Frame3", "Conjugation", 120, 2280, 3015, 615},
+      {"Option9", "1st", 120, 240, 615, 255},
+      {"Option10", "2nd", 840, 240, 735, 255},
+      {"Option11", "3rd", 1560, 240, 615, 255},
+      {"Option12", "4th", 2280, 240, 615, 255},
+      {"Label1", nullptr, 120, 3000, 2535, 495},
+      {"Text1", nullptr, 120, 3480, 3015, 285},
+      {"Command1", "Conjugate", 240, 3840, 1215, 375},
+      {"Command2", "Exit", 1800, 3840, 1215, 375},
+  };
+  Form1 *form1 = Form1::Instance();
+  const auto px = [form1](int twips) { return qRound(twips * form1->logicalDpiX() / 1440.0); };
+  for (const auto &c : controls) {
+    SCOPED_TRACE(c.name);
+    auto *w = Control<QWidget>(form1, QString::fromLatin1(c.name));
+    EXPECT_EQ(w->geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height)));
+    if (!c.caption) continue;
+    const QString caption = QString::fromLatin1(c.caption);
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+      EXPECT_EQ(box->title(), caption);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+      EXPECT_EQ(button->text(), caption);
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
+          << "caption clipped";
+    }
+  }
+}
+
+TEST_F(TenselleTest, PromptAndSelectionFollowEveryOptionClick) {
+  const struct {
+    const char *click;
+    QString prompt;
+    Tense tense;
+    Voice voice;
+    Conjugation conjugation;
+  } steps[] = {
+      {"Option4", kThird, Tense::Perfect, Voice::Active, Conjugation::First},
+      {"Option8", kFourth, Tense::Perfect, Voice::Passive, Conjugation::First},
+      {"Option12", kFourth, Tense::Perfect, Voice::Passive, Conjugation::Fourth},
+      {"Option2", kFirst, Tense::Past, Voice::Passive, Conjugation::Fourth},
+      {"Option10", kSecond, Tense::Past, Voice::Passive, Conjugation::Second},
+      {"Option3", kSecond, Tense::Future, Voice::Passive, Conjugation::Second},
+      {"Option11", kFirst, Tense::Future, Voice::Passive, Conjugation::Third},
+      {"Option5", kFourth, Tense::Pluperfect, Voice::Passive, Conjugation::Third},
+      {"Option7", kThird, Tense::Pluperfect, Voice::Active, Conjugation::Third},
+      {"Option6", kThird, Tense::FuturePerfect, Voice::Active, Conjugation::Third},
+      {"Option9", kThird, Tense::FuturePerfect, Voice::Active, Conjugation::First},
+      {"Option1", kFirst, Tense::Present, Voice::Active, Conjugation::First},
+  };
+  const QLabel *prompt = Control<QLabel>(Form1::Instance(), QStringLiteral("Label1"));
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.click);
+    ClickOption(QString::fromLatin1(s.click));
+    EXPECT_TRUE(
+        Control<QRadioButton>(Form1::Instance(), QString::fromLatin1(s.click))->isChecked());
+    EXPECT_EQ(prompt->text(), s.prompt);
+    EXPECT_EQ(Module1::State().tense, s.tense);
+    EXPECT_EQ(Module1::State().voice, s.voice);
+    EXPECT_EQ(Module1::State().conjugation, s.conjugation);
+  }
+}
+
+TEST_F(TenselleTest, ConjugateByButtonOrEnterShowsTheSixForms) {
+  for (bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter ? "Enter" : "button");
+    TypePart(QStringLiteral("amo"));
+    if (byEnter)
+      QTest::keyClick(Text1(), Qt::Key_Return);
+    else
+      Click(Form1::Instance(), QStringLiteral("Command1"));
+    EXPECT_FALSE(Form1::Instance()->isEnabled());
+    ASSERT_TRUE(Form2::Exists());
+    EXPECT_TRUE(Form2::Instance()->isVisible());
+    EXPECT_EQ(FormsShown(), QStringList({"amo", "amas", "amat", "amamus", "amatis", "amant"}));
+    EXPECT_TRUE(observer.messages().empty());
+    Click(Form2::Instance(), QStringLiteral("Command1"));
+  }
+}
+
+TEST_F(TenselleTest, ConjugateUsesTheSelectedRowWhateverTheTextHolds) {
+  ClickOption(QStringLiteral("Option4"));
+  ClickOption(QStringLiteral("Option8"));
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  EXPECT_EQ(FormsShown(),
+            QStringList({"aus sum", "aus es", "aus est", "ai sumus", "ai estis", "ai sunt"}));
+}
+
+TEST_F(TenselleTest, ConjugationWindowHasItsDesignedControls) {
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  Form2 *form2 = Form2::Instance();
+  EXPECT_EQ(form2->windowTitle(), QStringLiteral("Conjugation"));
+  const auto px = [form2](int twips) { return qRound(twips * form2->logicalDpiX() / 1440.0); };
+  const int lefts[] = {120, 120, 120, 2040, 2040, 2040};
+  const int tops[] = {120, 480, 840, 120, 480, 840};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(Control<QLabel>(form2, QStringLiteral("Label1_%1").arg(i))->geometry(),
+              QRect(px(lefts[i]), px(tops[i]), px(1695), px(255)));
+  auto *another = Control<QPushButton>(form2, QStringLiteral("Command1"));
+  auto *exit = Control<QPushButton>(form2, QStringLiteral("Command2"));
+  EXPECT_EQ(another->text(), QStringLiteral("Conjugate Another"));
+  EXPECT_EQ(exit->text(), QStringLiteral("Exit"));
+  // Neither is the window's default button: Enter clicks the focused one.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form2));
+  exit->setFocus();
+  QTest::keyClick(exit, Qt::Key_Return);
+  EXPECT_EQ(observer.endRequests(), 1);
+  EXPECT_EQ(another->geometry(), QRect(px(120), px(1200), px(1815), px(375)));
+}
+
+// Whatever a user can type or paste ends in six forms or in the warning,
+// with nothing else changed.
+TEST_F(TenselleTest, AnyTextEndsInSixFormsOrTheWarning) {
+  const struct {
+    const char *name;
+    QString part;
+    const char *options;  // clicked before Conjugate, separated by spaces
+    bool warns;
+  } cases[] = {
+      {"one letter", QStringLiteral("a"), "Option1", true},
+      {"empty", QString(), "Option1", true},
+      {"one space", QStringLiteral(" "), "Option1", true},
+      {"spaces only, two of them", QStringLiteral("  "), "Option1", true},
+      {"a and a space: two characters, cut to an empty stem", QStringLiteral("a "), "Option1",
+       false},
+      {"a and a space, shorter than the cut of two", QStringLiteral("a "), "Option4 Option8", true},
+      {"tab kept as a letter", QStringLiteral("amo\t"), "Option1", false},
+      {"NUL inside", QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("o"), "Option1",
+       false},
+      {"lone surrogate", QString(QChar(0xD800)) + QStringLiteral("o"), "Option1", false},
+      {"longest text a text box holds", QString(32767, QLatin1Char('m')), "Option1", false},
+  };
+  // Forms of an earlier conjugation, which a warning leaves in place.
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  Click(Form2::Instance(), QStringLiteral("Command1"));
+
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString &option : QString::fromLatin1(c.options).split(QLatin1Char(' ')))
+      ClickOption(option);
+    Text1()->clear();
+    Text1()->insert(c.part);  // as typed or pasted
+    ASSERT_EQ(Text1()->text(), c.part);
+    const size_t warningsBefore = observer.messages().size();
+    const PersonForms earlier = Module1::State().forms;
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    if (c.warns) {
+      ASSERT_EQ(observer.messages().size(), warningsBefore + 1);
+      const auto &shown = observer.messages().back();
+      EXPECT_EQ(shown.text, kWarning);
+      EXPECT_EQ(shown.icon, common::MessageIcon::Exclamation);
+      EXPECT_EQ(shown.owner, QStringLiteral("Form1"));
+      EXPECT_TRUE(Form1::Instance()->isEnabled());
+      EXPECT_FALSE(Form2::Instance()->isVisible());
+      EXPECT_EQ(Module1::State().forms, earlier);
+      EXPECT_EQ(Text1()->text(), c.part) << "the text box keeps what was typed";
+    } else {
+      EXPECT_EQ(observer.messages().size(), warningsBefore);
+      EXPECT_FALSE(Form1::Instance()->isEnabled());
+      ASSERT_TRUE(Form2::Instance()->isVisible());
+      const QStringList shown = FormsShown();
+      for (const QString &form : shown) EXPECT_FALSE(form.isEmpty());
+      Click(Form2::Instance(), QStringLiteral("Command1"));
+    }
+    ClickOption(QStringLiteral("Option1"));
+    ClickOption(QStringLiteral("Option7"));
+  }
+}
+
+TEST_F(TenselleTest, ConjugateAnotherReturnsToTheTextBoxAsItWas) {
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  Form2 *form2 = Form2::Instance();
+  Click(form2, QStringLiteral("Command1"));
+  SettleEvents();
+  EXPECT_TRUE(Form1::Instance()->isEnabled());
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_EQ(Text1()->text(), QStringLiteral("amo"));
+  EXPECT_EQ(Form1::Instance()->focusWidget(), Text1());
+
+  ClickOption(QStringLiteral("Option2"));
+  TypePart(QStringLiteral("amare"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  EXPECT_EQ(Form2::Instance(), form2) << "hidden, not destroyed";
+  EXPECT_EQ(FormsShown(),
+            QStringList({"amabam", "amabas", "amabat", "amabamus", "amabatis", "amabant"}));
+}
+
+TEST_F(TenselleTest, TitleBarCloseOfTheConjugationWindowReturnsAndRebuildsIt) {
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  CloseFromTitleBar(Form2::Instance());
+  EXPECT_TRUE(Form1::Instance()->isEnabled()) << "closable while the main window is disabled";
+  EXPECT_FALSE(Form2::Exists());
+  EXPECT_EQ(observer.endRequests(), 0);
+  SettleEvents();
+
+  ClickOption(QStringLiteral("Option4"));
+  TypePart(QStringLiteral("amavi"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  EXPECT_EQ(FormsShown(),
+            QStringList({"amavi", "amavisti", "amavit", "amavimus", "amavistis", "amaverunt"}));
+}
+
+TEST_F(TenselleTest, AboutWindowOpensFromTheHelpMenuAndItsOkReturns) {
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(Form3::Exists());
+  Form3 *form3 = Form3::Instance();
+  EXPECT_TRUE(form3->isVisible());
+  EXPECT_FALSE(Form1::Instance()->isEnabled());
+  EXPECT_EQ(form3->windowTitle(), QStringLiteral("About Tenselle"));
+  EXPECT_FALSE(form3->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form3->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Control<QLabel>(form3, QStringLiteral("Label1"))->text(), QStringLiteral("Tenselle"));
+  EXPECT_EQ(Control<QLabel>(form3, QStringLiteral("Label2"))->text(),
+            QStringLiteral("December 1997"));
+  EXPECT_FALSE(Control<QLabel>(form3, QStringLiteral("Label3"))->text().isEmpty());
+
+  Click(form3, QStringLiteral("Command1"));
+  EXPECT_TRUE(Form1::Instance()->isEnabled());
+  EXPECT_FALSE(form3->isVisible());
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  EXPECT_EQ(Form3::Instance(), form3) << "the same instance again";
+
+  CloseFromTitleBar(form3);
+  EXPECT_TRUE(Form1::Instance()->isEnabled());
+  EXPECT_FALSE(Form3::Exists());
+}
+
+TEST_F(TenselleTest, EveryExitEndsTheProgram) {
+  const struct {
+    const char *name;
+    void (*exit)();
+  } exits[] = {
+      {"Exit button", [] { Click(Form1::Instance(), QStringLiteral("Command2")); }},
+      {"File, Exit", [] { ChooseMenu(Form1::Instance(), Qt::Key_F, Qt::Key_E); }},
+      {"main window's title bar", [] { CloseFromTitleBar(Form1::Instance()); }},
+      {"Conjugation window's Exit",
+       [] {
+         TypePart(QStringLiteral("amo"));
+         QTest::keyClick(Text1(), Qt::Key_Return);
+         Click(Form2::Instance(), QStringLiteral("Command2"));
+       }},
+  };
+  for (const auto &e : exits) {
+    SCOPED_TRACE(e.name);
+    common::testing::ProgramObserver watch;
+    Module1::State() = {};
+    Form1::Instance()->Show();
+    e.exit();
+    EXPECT_EQ(watch.endRequests(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace tenselle
