@@ -98,7 +98,11 @@ void FormBase::SetFocus() {
 }
 
 bool FormBase::event(QEvent *e) {
-  if (e->type() == QEvent::WindowActivate && LastActive() != this) NoteActivation();
+  // The window system reports activation late: by the time it arrives the
+  // window may have been hidden again or disabled, and then it no longer
+  // counts.
+  if (e->type() == QEvent::WindowActivate && LastActive() != this && isVisible() && isEnabled())
+    NoteActivation();
   return QDialog::event(e);
 }
 

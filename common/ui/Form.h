@@ -11,8 +11,9 @@
 // another window of the same program -- not when the program as a whole comes
 // back from another application, and not when a message box the window
 // opened is dismissed (message boxes are not windows of the program in this
-// sense). When the active window is hidden or closed, activation moves to the
-// most recently active window that is still visible and enabled.
+// sense), and not for a window that is hidden or disabled by the time the
+// window system reports its activation. When the active window is hidden or closed, activation
+// moves to the most recently active window that is still visible and enabled.
 //
 // Every window is an unparented dialog, so that disabling the main window
 // leaves the secondary windows usable. Enter clicks the default button;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "common/ui/testing/ProgramObserver.h"
+#include "common/ui/testing/QtPrinters.h"
 #include "tenselle/ui/Form1.h"
 #include "tenselle/ui/Form2.h"
 #include "tenselle/ui/Form3.h"

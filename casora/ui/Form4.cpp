@@ -1,0 +1,55 @@
+#include "casora/ui/Form4.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "casora/ui/Form1.h"
+#include "casora/ui/Module1.h"
+#include "common/ui/Look.h"
+#include "common/ui/Program.h"
+#include "common/ui/QtText.h"
+
+namespace casora {
+
+Form4::Form4()
+    : Form(QStringLiteral("Form4"), QString(), 3255, 2340, common::TitleButtons::CloseAndMinimize) {
+  for (size_t i = 0; i < labels_.size(); ++i) {
+    const bool plural = i >= 5;
+    auto *label = new QLabel(Client());
+    common::Place(label, QStringLiteral("Label%1").arg(i + 1), plural ? 1680 : 120,
+                  120 + 360 * static_cast<int>(i % 5), 1335, 255);
+    label->setAutoFillBackground(true);
+    labels_[i] = label;
+  }
+  command1_ = new QPushButton(QStringLiteral("New Word"), Client());
+  common::Place(command1_, QStringLiteral("Command1"), 120, 1920, 1455, 375);
+  command1_->setDefault(true);
+  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
+  common::Place(command2_, QStringLiteral("Command2"), 1680, 1920, 1455, 375);
+
+  connect(command1_, &QPushButton::clicked, this, &Form4::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &Form4::Command2_Click);
+}
+
+void Form4::Form_Activate() {
+  const DeclinerState &state = Module1::State();
+  setWindowTitle(QStringLiteral("Here is ") + common::ToQString(state.nominative) +
+                 QStringLiteral(" declined:"));
+  const CaseForms forms = CasesOf(state);
+  for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(common::ToQString(forms[i]));
+}
+
+void Form4::Command1_Click() {
+  Form1 *form1 = Form1::Instance();
+  form1->Text1()->clear();
+  form1->setEnabled(true);
+  form1->SetFocus();
+  Hide();
+}
+
+void Form4::Command2_Click() { common::EndProgram(); }
+
+void Form4::Form_Unload() { Module1::StartOver(); }
+
+}  // namespace casora

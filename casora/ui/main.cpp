@@ -1,0 +1,12 @@
+// Casora: starts by showing the main window and runs the event loop; every
+// way out ends the process from a handler.
+#include <QApplication>
+
+#include "casora/ui/Form1.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Casora"));
+  casora::Form1::Instance()->Show();
+  return QApplication::exec();
+}

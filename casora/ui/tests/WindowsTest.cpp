@@ -1,0 +1,496 @@
+// Casora's windows driven as a user drives them: typing, Enter, option
+// clicks, menu commands and title-bar closes, under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "casora/ui/Form1.h"
+#include "casora/ui/Form2.h"
+#include "casora/ui/Form3.h"
+#include "casora/ui/Form4.h"
+#include "casora/ui/Form5.h"
+#include "casora/ui/Form6.h"
+#include "casora/ui/Module1.h"
+#include "common/ui/Program.h"
+#include "common/ui/testing/ProgramObserver.h"
+#include "common/ui/testing/QtPrinters.h"
+
+namespace casora {
+namespace {
+
+using common::testing::CloseFromTitleBar;
+using common::testing::SettleEvents;
+
+template <typename T>
+T *Control(const QWidget *window, const QString &name) {
+  T *control = window->findChild<T *>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+QLineEdit *MainText() { return Form1::Instance()->Text1(); }
+
+// The windows other than the main window that are up now.
+QStringList SecondaryWindowsUp() {
+  QStringList up;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (qobject_cast<common::FormBase *>(w) && w->isVisible() && w != Form1::Instance())
+      up << w->objectName();
+  up.sort();
+  return up;
+}
+
+void Click(QWidget *window, const QString &button) {
+  QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
+}
+
+void ClickOption(QWidget *window, const QString &name) {
+  auto *option = Control<QRadioButton>(window, name);
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, menuKey, Qt::AltModifier);
+  QWidget *popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the menu did not open";
+  QTest::keyClick(popup, commandKey);
+}
+
+void EnterNominative(const QString &nominative) {
+  MainText()->clear();
+  MainText()->insert(nominative);
+  QTest::keyClick(MainText(), Qt::Key_Return);
+}
+
+// Answers the question window that is up by pressing Enter on it.
+void Answer(QWidget *window) {
+  QTest::keyClick(Control<QPushButton>(window, QStringLiteral("Command1")), Qt::Key_Return);
+}
+
+QStringList FormsShown() {
+  QStringList shown;
+  for (int i = 1; i <= 10; ++i)
+    shown << Control<QLabel>(Form4::Instance(), QStringLiteral("Label%1").arg(i))->text();
+  return shown;
+}
+
+class CasoraTest : public testing::Test {
+ protected:
+  CasoraTest() {
+    QApplication::setApplicationName(QStringLiteral("Casora"));
+    Module1::State() = {};
+    Form1::Instance()->Show();
+    SettleEvents();
+  }
+  common::testing::ProgramObserver observer;
+};
+
+TEST_F(CasoraTest, StartsWithAnEmptyBoxThatHasTheFocus) {
+  Form1 *form1 = Form1::Instance();
+  EXPECT_EQ(form1->windowTitle(), QStringLiteral("Casora"));
+  EXPECT_EQ(Control<QLabel>(form1, QStringLiteral("Label1"))->text(),
+            QStringLiteral("Enter nom. sing.:"));
+  EXPECT_TRUE(MainText()->text().isEmpty());
+  EXPECT_EQ(form1->focusWidget(), MainText());
+  EXPECT_TRUE(Control<QPushButton>(form1, QStringLiteral("Command1"))->isDefault());
+  EXPECT_EQ(Control<QMenu>(form1, QStringLiteral("f"))->title(), QStringLiteral("&File"));
+  EXPECT_EQ(Control<QMenu>(form1, QStringLiteral("help"))->title(), QStringLiteral("&Help"));
+  EXPECT_EQ(Control<QAction>(form1, QStringLiteral("exit"))->text(), QStringLiteral("&Exit"));
+  EXPECT_EQ(Control<QAction>(form1, QStringLiteral("about"))->text(), QStringLiteral("&About"));
+  EXPECT_TRUE(SecondaryWindowsUp().isEmpty());
+}
+
+TEST_F(CasoraTest, LaysOutEveryWindowInTwips) {
+  struct Row {
+    QWidget *(*window)();
+    const char *control;
+    const char *caption;
+    int left, top, width, height;
+  };
+  const auto f1 = []() -> QWidget * { return Form1::Instance(); };
+  const auto f2 = []() -> QWidget * { return Form2::Instance(); };
+  const auto f3 = []() -> QWidget * { return Form3::Instance(); };
+  const auto f4 = []() -> QWidget * { return Form4::Instance(); };
+  const auto f5 = []() -> QWidget * { return Form5::Instance(); };
+  const auto f6 = []() -> QWidget * { return Form6::Instance(); };
+  const Row rows[] = {
+      {f1, "Label1", "Enter nom. sing.:", 120, 0, 2655, 255},
+      {f1, "Text1", nullptr, 120, 240, 2775, 285},
+      {f1, "Command1", "OK", 120, 600, 1335, 375},
+      {f1, "Command2", "Exit", 1560, 600, 1335, 375},
+      {f2, "Label1", "To which declension does this noun belong?", 120, 120, 2055, 495},
+      {f2, "Frame1", "Declension", 120, 600, 2055, 615},
+      {f2, "Option1", "2nd", 120, 240, 855, 255},
+      {f2, "Option2", "3rd", 1080, 240, 735, 255},
+      {f2, "Command1", "OK", 120, 1320, 975, 375},
+      {f2, "Command2", "Exit", 1200, 1320, 975, 375},
+      {f3, "Label1", "What gender is this word?", 120, 120, 2535, 255},
+      {f3, "Frame1", "Gender", 120, 360, 2295, 1335},
+      {f3, "Option1", "Masculine", 360, 240, 1575, 255},
+      {f3, "Option2", "Feminine", 360, 600, 1575, 255},
+      {f3, "Option3", "Neuter", 360, 960, 1335, 255},
+      {f3, "Command1", "OK", 120, 1800, 1095, 375},
+      {f3, "Command2", "Exit", 1320, 1800, 1095, 375},
+      {f5, "Label1", "Please enter the genitive singular:", 120, 120, 3015, 255},
+      {f5, "Text1", nullptr, 120, 360, 3015, 285},
+      {f5, "Command1", "OK", 120, 720, 1455, 375},
+      {f5, "Command2", "Exit", 1680, 720, 1455, 375},
+      {f4, "Label1", nullptr, 120, 120, 1335, 255},
+      {f4, "Label5", nullptr, 120, 1560, 1335, 255},
+      {f4, "Label6", nullptr, 1680, 120, 1335, 255},
+      {f4, "Label10", nullptr, 1680, 1560, 1335, 255},
+      {f4, "Command1", "New Word", 120, 1920, 1455, 375},
+      {f4, "Command2", "Exit", 1680, 1920, 1455, 375},
+      {f6, "Label1", "Casora", 120, 120, 3015, 255},
+      {f6, "Label3", "December 1997", 120, 840, 3015, 255},
+      {f6, "Command1", "OK", 960, 1200, 1335, 375},
+  };
+  for (const Row &r : rows) {
+    QWidget *window = r.window();
+    SCOPED_TRACE(
+        (window->objectName() + QLatin1Char('.') + QLatin1String(r.control)).toStdString());
+    const auto px = [window](int twips) { return qRound(twips * window->logicalDpiX() / 1440.0); };
+    auto *w = Control<QWidget>(window, QString::fromLatin1(r.control));
+    EXPECT_EQ(w->geometry(), QRect(px(r.left), px(r.top), px(r.width), px(r.height)));
+    if (!r.caption) continue;
+    const QString caption = QString::fromLatin1(r.caption);
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+      EXPECT_EQ(label->text(), caption);
+    } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+      EXPECT_EQ(box->title(), caption);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+      EXPECT_EQ(button->text(), caption);
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
+          << "caption clipped";
+    }
+  }
+  const struct {
+    QWidget *(*window)();
+    const char *caption;
+  } captions[] = {
+      {f2, "Declension"}, {f3, "Gender"}, {f5, "Genitive Singular"}, {f6, "About Casora"}};
+  for (const auto &c : captions)
+    EXPECT_EQ(c.window()->windowTitle(), QString::fromLatin1(c.caption));
+  EXPECT_FALSE(Form6::Instance()->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(Control<QPushButton>(Form4::Instance(), QStringLiteral("Command1"))->isDefault());
+}
+
+// Every road through the questions, typed and answered with Enter as a user
+// would: the windows met in order and the result they end in.
+TEST_F(CasoraTest, EveryRoadAsksOnlyWhatTheEndingLeavesOpen) {
+  const struct {
+    const char *name;
+    QString nominative;
+    const char *declension;  // option clicked in Form2, or nullptr for the preselected "3rd"
+    const char *gender;      // option clicked in Form3, or nullptr for "Masculine"
+    QString genitive;
+    QStringList windows;  // met in order after the main window
+    QString caption;
+    QStringList forms;
+  } walks[] = {
+      {"first declension at once",
+       QStringLiteral("puella"),
+       nullptr,
+       nullptr,
+       {},
+       {"Form4"},
+       QStringLiteral("Here is puella declined:"),
+       {"puella", "puellae", "puellae", "puellam", "puella", "puellae", "puellarum", "puellis",
+        "puellas", "puellis"}},
+      {"vir at once",
+       QStringLiteral("vir"),
+       nullptr,
+       nullptr,
+       {},
+       {"Form4"},
+       QStringLiteral("Here is vir declined:"),
+       {"vir", "viri", "viro", "virum", "viro", "viri", "virorum", "viris", "viros", "viris"}},
+      {"neuter in um at once",
+       QStringLiteral("bellum"),
+       nullptr,
+       nullptr,
+       {},
+       {"Form4"},
+       QStringLiteral("Here is bellum declined:"),
+       {"bellum", "belli", "bello", "bellum", "bello", "bella", "bellorum", "bellis", "bella",
+        "bellis"}},
+      {"us answered 2nd skips the gender",
+       QStringLiteral("dominus"),
+       "Option1",
+       nullptr,
+       {},
+       {"Form2", "Form4"},
+       QStringLiteral("Here is dominus declined:"),
+       {"dominus", "domini", "domino", "dominum", "domino", "domini", "dominorum", "dominis",
+        "dominos", "dominis"}},
+      {"us answered 3rd asks gender and genitive",
+       QStringLiteral("dominus"),
+       nullptr,
+       nullptr,
+       QStringLiteral("domini"),
+       {"Form2", "Form3", "Form5", "Form4"},
+       QStringLiteral("Here is dominus declined:"),
+       {"dominus", "domini", "domii", "domiem", "domie", "domies", "domium", "domiibus", "domies",
+        "domiibus"}},
+      {"third declension with um genitive plural",
+       QStringLiteral("rex"),
+       nullptr,
+       "Option1",
+       QStringLiteral("regis"),
+       {"Form2", "Form3", "Form5", "Form4"},
+       QStringLiteral("Here is rex declined:"),
+       {"rex", "regis", "regi", "regem", "rege", "reges", "regum", "regibus", "reges", "regibus"}},
+      {"third declension neuter",
+       QStringLiteral("nomen"),
+       nullptr,
+       "Option3",
+       QStringLiteral("nominis"),
+       {"Form2", "Form3", "Form5", "Form4"},
+       QStringLiteral("Here is nomen declined:"),
+       {"nomen", "nominis", "nomini", "nomen", "nomine", "nomina", "nominum", "nominibus", "nomina",
+        "nominibus"}},
+      {"trailing spaces leave the caption",
+       QStringLiteral("puella  "),
+       nullptr,
+       nullptr,
+       {},
+       {"Form4"},
+       QStringLiteral("Here is puella declined:"),
+       {"puella", "puellae", "puellae", "puellam", "puella", "puellae", "puellarum", "puellis",
+        "puellas", "puellis"}},
+      {"one character answered 2nd: the nominative and nine empty texts",
+       QStringLiteral("x"),
+       "Option1",
+       nullptr,
+       {},
+       {"Form2", "Form3", "Form4"},
+       QStringLiteral("Here is x declined:"),
+       {"x", "", "", "", "", "", "", "", "", ""}},
+      {"empty nominative answered 2nd",
+       QString(),
+       "Option1",
+       nullptr,
+       {},
+       {"Form2", "Form3", "Form4"},
+       QStringLiteral("Here is  declined:"),
+       {"", "", "", "", "", "", "", "", "", ""}},
+  };
+  for (const auto &w : walks) {
+    SCOPED_TRACE(w.name);
+    EnterNominative(w.nominative);
+    QStringList met;
+    for (int step = 0; step < 5; ++step) {
+      const QStringList up = SecondaryWindowsUp();
+      ASSERT_EQ(up.size(), 1) << "exactly one window is up: " << up.join(',').toStdString();
+      EXPECT_FALSE(Form1::Instance()->isEnabled());
+      met << up.front();
+      if (up.front() == QStringLiteral("Form4")) break;
+      if (up.front() == QStringLiteral("Form2")) {
+        if (w.declension) ClickOption(Form2::Instance(), QString::fromLatin1(w.declension));
+        Answer(Form2::Instance());
+      } else if (up.front() == QStringLiteral("Form3")) {
+        if (w.gender) ClickOption(Form3::Instance(), QString::fromLatin1(w.gender));
+        Answer(Form3::Instance());
+      } else {
+        Form5::Instance()->Text1()->insert(w.genitive);
+        Answer(Form5::Instance());
+      }
+    }
+    EXPECT_EQ(met, w.windows);
+    EXPECT_EQ(Form4::Instance()->windowTitle(), w.caption);
+    EXPECT_EQ(FormsShown(), w.forms);
+    Answer(Form4::Instance());  // New Word
+    EXPECT_TRUE(SecondaryWindowsUp().isEmpty());
+  }
+}
+
+TEST_F(CasoraTest, QuestionWindowsResetWhenActivatedAgain) {
+  EnterNominative(QStringLiteral("puer"));
+  Form2 *form2 = Form2::Instance();
+  ClickOption(form2, QStringLiteral("Option1"));
+  Answer(form2);
+  Form3 *form3 = Form3::Instance();
+  EXPECT_FALSE(Control<QRadioButton>(form3, QStringLiteral("Option2"))->isEnabled())
+      << "no feminine in the second declension";
+  ClickOption(form3, QStringLiteral("Option3"));
+  Answer(form3);
+  Answer(Form4::Instance());
+
+  EnterNominative(QStringLiteral("lex"));
+  EXPECT_EQ(Form2::Instance(), form2);
+  EXPECT_TRUE(Control<QRadioButton>(form2, QStringLiteral("Option2"))->isChecked())
+      << "3rd preselected again";
+  Answer(form2);
+  EXPECT_EQ(Form3::Instance(), form3);
+  EXPECT_TRUE(Control<QRadioButton>(form3, QStringLiteral("Option2"))->isEnabled());
+  EXPECT_TRUE(Control<QRadioButton>(form3, QStringLiteral("Option1"))->isChecked());
+  ClickOption(form3, QStringLiteral("Option2"));
+  Answer(form3);
+  Form5 *form5 = Form5::Instance();
+  QTest::keyClicks(form5->Text1(), QStringLiteral("legis"));
+  Answer(form5);
+  EXPECT_EQ(FormsShown()[6], QStringLiteral("legum"));
+  Answer(Form4::Instance());
+
+  EnterNominative(QStringLiteral("rex"));
+  Answer(Form2::Instance());
+  Answer(Form3::Instance());
+  EXPECT_EQ(Form5::Instance(), form5);
+  EXPECT_TRUE(form5->Text1()->text().isEmpty()) << "the genitive box is emptied";
+}
+
+// The real message box, dismissed with its OK: the window stays with its
+// text, and the retry goes on to the result.
+TEST_F(CasoraTest, ShortGenitiveWarnsAndTheWindowKeepsItsText) {
+  common::SetMessageBoxHandler({});
+  EnterNominative(QStringLiteral("rex"));
+  Answer(Form2::Instance());
+  Answer(Form3::Instance());
+  Form5 *form5 = Form5::Instance();
+  QTest::keyClicks(form5->Text1(), QStringLiteral("is"));
+
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  poll.start(10);
+  Answer(form5);
+  poll.stop();
+  SettleEvents();
+
+  EXPECT_EQ(text, QStringLiteral("Gen. sing. must be at lest three letters."));
+  EXPECT_EQ(title, QStringLiteral("Casora"));
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(SecondaryWindowsUp(), QStringList{"Form5"});
+  EXPECT_EQ(form5->Text1()->text(), QStringLiteral("is"));
+  EXPECT_FALSE(Form1::Instance()->isEnabled());
+
+  form5->Text1()->clear();
+  QTest::keyClicks(form5->Text1(), QStringLiteral("regis"));
+  Answer(form5);
+  EXPECT_EQ(SecondaryWindowsUp(), QStringList{"Form4"});
+  EXPECT_EQ(FormsShown()[6], QStringLiteral("regum"));
+}
+
+TEST_F(CasoraTest, TitleBarCloseAbandonsTheWordAndEmptiesTheBox) {
+  const struct {
+    const char *name;
+    QString nominative;
+    int answers;  // questions answered with Enter before the close
+    QWidget *(*window)();
+  } cases[] = {
+      {"Declension", QStringLiteral("rex"), 0, []() -> QWidget * { return Form2::Instance(); }},
+      {"Gender", QStringLiteral("rex"), 1, []() -> QWidget * { return Form3::Instance(); }},
+      {"Genitive Singular", QStringLiteral("rex"), 2,
+       []() -> QWidget * { return Form5::Instance(); }},
+      {"result", QStringLiteral("puella"), 0, []() -> QWidget * { return Form4::Instance(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterNominative(c.nominative);
+    if (c.answers > 0) Answer(Form2::Instance());
+    if (c.answers > 1) Answer(Form3::Instance());
+    QWidget *window = c.window();
+    ASSERT_TRUE(window->isVisible());
+    CloseFromTitleBar(window);
+    SettleEvents();
+    EXPECT_TRUE(Form1::Instance()->isEnabled());
+    EXPECT_TRUE(MainText()->text().isEmpty());
+    EXPECT_TRUE(SecondaryWindowsUp().isEmpty());
+    EXPECT_EQ(observer.endRequests(), 0);
+  }
+}
+
+TEST_F(CasoraTest, NewWordLeavesAnEmptyEnabledMainWindowWithTheFocus) {
+  EnterNominative(QStringLiteral("puella"));
+  Click(Form4::Instance(), QStringLiteral("Command1"));
+  SettleEvents();
+  EXPECT_TRUE(Form1::Instance()->isEnabled());
+  EXPECT_TRUE(MainText()->text().isEmpty());
+  EXPECT_EQ(Form1::Instance()->focusWidget(), MainText());
+  EXPECT_FALSE(Form4::Instance()->isVisible());
+}
+
+TEST_F(CasoraTest, AboutOkKeepsTheTextAndItsTitleBarCloseEmptiesIt) {
+  QTest::keyClicks(MainText(), QStringLiteral("rex"));
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(Form6::Exists());
+  Form6 *form6 = Form6::Instance();
+  EXPECT_TRUE(form6->isVisible());
+  EXPECT_FALSE(Form1::Instance()->isEnabled());
+  Click(form6, QStringLiteral("Command1"));
+  EXPECT_TRUE(Form1::Instance()->isEnabled());
+  EXPECT_FALSE(form6->isVisible());
+  EXPECT_EQ(MainText()->text(), QStringLiteral("rex"));
+
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  EXPECT_EQ(Form6::Instance(), form6);
+  CloseFromTitleBar(form6);
+  EXPECT_TRUE(Form1::Instance()->isEnabled());
+  EXPECT_TRUE(MainText()->text().isEmpty());
+  EXPECT_FALSE(Form6::Exists());
+}
+
+TEST_F(CasoraTest, EveryExitEndsTheProgram) {
+  const struct {
+    const char *name;
+    void (*exit)();
+  } exits[] = {
+      {"main window's Exit", [] { Click(Form1::Instance(), QStringLiteral("Command2")); }},
+      {"File, Exit", [] { ChooseMenu(Form1::Instance(), Qt::Key_F, Qt::Key_E); }},
+      {"main window's title bar", [] { CloseFromTitleBar(Form1::Instance()); }},
+      {"Declension's Exit",
+       [] {
+         EnterNominative(QStringLiteral("rex"));
+         Click(Form2::Instance(), QStringLiteral("Command2"));
+       }},
+      {"Gender's Exit",
+       [] {
+         EnterNominative(QStringLiteral("rex"));
+         Answer(Form2::Instance());
+         Click(Form3::Instance(), QStringLiteral("Command2"));
+       }},
+      {"Genitive Singular's Exit",
+       [] {
+         EnterNominative(QStringLiteral("rex"));
+         Answer(Form2::Instance());
+         Answer(Form3::Instance());
+         Click(Form5::Instance(), QStringLiteral("Command2"));
+       }},
+      {"result's Exit",
+       [] {
+         EnterNominative(QStringLiteral("puella"));
+         Click(Form4::Instance(), QStringLiteral("Command2"));
+       }},
+  };
+  for (const auto &e : exits) {
+    SCOPED_TRACE(e.name);
+    common::testing::ProgramObserver watch;
+    Module1::State() = {};
+    Form1::Instance()->Show();
+    SettleEvents();
+    e.exit();
+    EXPECT_EQ(watch.endRequests(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace casora
