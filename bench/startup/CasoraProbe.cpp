@@ -1,0 +1,13 @@
+// Casora's start, as its main() does it, up to the main window's first paint.
+#include <QApplication>
+
+#include "bench/startup/FirstPaint.h"
+#include "casora/ui/Form1.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  bench::ExitOnFirstPaint probe;
+  QApplication::setApplicationName(QStringLiteral("Casora"));
+  casora::Form1::Instance()->Show();
+  return QApplication::exec();
+}

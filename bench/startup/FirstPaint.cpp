@@ -1,0 +1,37 @@
+#include "bench/startup/FirstPaint.h"
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+namespace {
+
+void ReportAndEnd() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("%ld\n", usage.ru_maxrss);
+  std::fflush(stdout);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+ExitOnFirstPaint::ExitOnFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool ExitOnFirstPaint::eventFilter(QObject *watched, QEvent *event) {
+  if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+    painted_ = true;
+    // Let this paint and the flush to the screen finish first.
+    QTimer::singleShot(0, ReportAndEnd);
+  }
+  return false;
+}
+
+}  // namespace bench

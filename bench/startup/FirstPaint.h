@@ -1,0 +1,23 @@
+// Start-up probes: each probe program starts like the real one and, once its
+// first window has painted, prints its peak resident set size in KiB and
+// ends at once, so that timing the whole process times start to first paint.
+#pragma once
+
+#include <QObject>
+
+class QEvent;
+
+namespace bench {
+
+class ExitOnFirstPaint : public QObject {
+ public:
+  ExitOnFirstPaint();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace bench

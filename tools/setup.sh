@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds Tenselle and Casora in build/ and then runs the test suite
+# (`tools/setup.sh test`) or starts both programs (`tools/setup.sh run`).
+# Run as root, it first installs the Debian packages the build needs; run as
+# another user, it names the one apt-get line to run when any are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+what=${1:-}
+if [[ $what != test && $what != run ]]; then
+  echo "usage: tools/setup.sh test|run" >&2
+  exit 2
+fi
+
+packages=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev
+  fonts-liberation2 xvfb xauth x11-utils dbus)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
+    missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if ((EUID == 0)); then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  else
+    echo "Some Debian packages are missing. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$jobs"
+
+case $what in
+  test)
+    cd build && ctest --output-on-failure --parallel "$jobs"
+    ;;
+  run)
+    build/tenselle/ui/tenselle &
+    build/casora/ui/casora &
+    wait
+    ;;
+esac
