@@ -22,21 +22,19 @@
 #include "casora/ui/Form6.h"
 #include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
+#include "common/ui/testing/Driving.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
 
 namespace casora {
 namespace {
 
+using common::testing::ChooseMenu;
+using common::testing::Click;
+using common::testing::ClickOption;
 using common::testing::CloseFromTitleBar;
+using common::testing::Control;
 using common::testing::SettleEvents;
-
-template <typename T>
-T *Control(const QWidget *window, const QString &name) {
-  T *control = window->findChild<T *>(name);
-  EXPECT_NE(control, nullptr) << name.toStdString();
-  return control;
-}
 
 QLineEdit *MainText() { return Form1::Instance()->Text1(); }
 
@@ -48,23 +46,6 @@ QStringList SecondaryWindowsUp() {
       up << w->objectName();
   up.sort();
   return up;
-}
-
-void Click(QWidget *window, const QString &button) {
-  QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
-}
-
-void ClickOption(QWidget *window, const QString &name) {
-  auto *option = Control<QRadioButton>(window, name);
-  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
-}
-
-void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QTest::keyClick(window, menuKey, Qt::AltModifier);
-  QWidget *popup = QApplication::activePopupWidget();
-  ASSERT_NE(popup, nullptr) << "the menu did not open";
-  QTest::keyClick(popup, commandKey);
 }
 
 void EnterNominative(const QString &nominative) {
@@ -160,7 +141,7 @@ TEST_F(CasoraTest, LaysOutEveryWindowInTwips) {
     QWidget *window = r.window();
     SCOPED_TRACE(
         (window->objectName() + QLatin1Char('.') + QLatin1String(r.control)).toStdString());
-    const auto px = [window](int twips) { return qRound(twips * window->logicalDpiX() / 1440.0); };
+    const auto px = [window](int twips) { return common::testing::Pixels(window, twips); };
     auto *w = Control<QWidget>(window, QString::fromLatin1(r.control));
     EXPECT_EQ(w->geometry(), QRect(px(r.left), px(r.top), px(r.width), px(r.height)));
     if (!r.caption) continue;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/ui/testing/Driving.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
 #include "tenselle/ui/Form1.h"
@@ -22,7 +23,10 @@
 namespace tenselle {
 namespace {
 
+using common::testing::ChooseMenu;
+using common::testing::Click;
 using common::testing::CloseFromTitleBar;
+using common::testing::Control;
 using common::testing::SettleEvents;
 
 const QString kWarning = QStringLiteral("A verb part must consist of at least 2 letters.");
@@ -31,34 +35,9 @@ const QString kSecond = QStringLiteral("Enter the second part of the verb (infin
 const QString kThird = QStringLiteral("Enter the third part of the verb:");
 const QString kFourth = QStringLiteral("Enter the fourth part of the verb:");
 
-template <typename T>
-T *Control(const QWidget *window, const QString &name) {
-  T *control = window->findChild<T *>(name);
-  EXPECT_NE(control, nullptr) << name.toStdString();
-  return control;
-}
+void ClickOption(const QString &name) { common::testing::ClickOption(Form1::Instance(), name); }
 
 QLineEdit *Text1() { return Control<QLineEdit>(Form1::Instance(), QStringLiteral("Text1")); }
-
-void ClickOption(const QString &name) {
-  auto *option = Control<QRadioButton>(Form1::Instance(), name);
-  // The indicator, inside the clickable area however wide the button is.
-  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
-}
-
-void Click(QWidget *window, const QString &button) {
-  QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
-}
-
-// Chooses a menu command with its access keys: Alt+menu key, then the
-// command's key in the open menu.
-void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QTest::keyClick(window, menuKey, Qt::AltModifier);
-  QWidget *popup = QApplication::activePopupWidget();
-  ASSERT_NE(popup, nullptr) << "the menu did not open";
-  QTest::keyClick(popup, commandKey);
-}
 
 QStringList FormsShown() {
   QStringList shown;
@@ -129,7 +108,7 @@ TEST_F(TenselleTest, LaysOutEveryControlOfTheMainWindowInTwips) {
       {"Command2", "Exit", 1800, 3840, 1215, 375},
   };
   Form1 *form1 = Form1::Instance();
-  const auto px = [form1](int twips) { return qRound(twips * form1->logicalDpiX() / 1440.0); };
+  const auto px = [form1](int twips) { return common::testing::Pixels(form1, twips); };
   for (const auto &c : controls) {
     SCOPED_TRACE(c.name);
     auto *w = Control<QWidget>(form1, QString::fromLatin1(c.name));
@@ -212,7 +191,7 @@ TEST_F(TenselleTest, ConjugationWindowHasItsDesignedControls) {
   QTest::keyClick(Text1(), Qt::Key_Return);
   Form2 *form2 = Form2::Instance();
   EXPECT_EQ(form2->windowTitle(), QStringLiteral("Conjugation"));
-  const auto px = [form2](int twips) { return qRound(twips * form2->logicalDpiX() / 1440.0); };
+  const auto px = [form2](int twips) { return common::testing::Pixels(form2, twips); };
   const int lefts[] = {120, 120, 120, 2040, 2040, 2040};
   const int tops[] = {120, 480, 840, 120, 480, 840};
   for (int i = 0; i < 6; ++i)

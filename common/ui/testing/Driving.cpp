@@ -1,0 +1,32 @@
+#include "common/ui/testing/Driving.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/ui/Look.h"
+
+namespace common::testing {
+
+void Click(QWidget *window, const QString &button) {
+  if (auto *b = Control<QPushButton>(window, button)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void ClickOption(QWidget *window, const QString &option) {
+  auto *o = Control<QRadioButton>(window, option);
+  if (!o) return;
+  QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->height() / 2, o->height() / 2));
+}
+
+void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, menuKey, Qt::AltModifier);
+  QWidget *popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "the menu did not open";
+  QTest::keyClick(popup, commandKey);
+}
+
+int Pixels(const QWidget *window, int twips) { return TwipsToPixels(window, twips); }
+
+}  // namespace common::testing

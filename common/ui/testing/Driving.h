@@ -1,0 +1,35 @@
+// Drives a window the way a user does, for the window tests: clicks on
+// buttons and option buttons, menu commands by their access keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+
+namespace common::testing {
+
+// The control of `window` named `name`; a missing one fails the test.
+template <typename T>
+T *Control(const QWidget *window, const QString &name) {
+  T *control = window->findChild<T *>(name);
+  EXPECT_NE(control, nullptr) << name.toStdString();
+  return control;
+}
+
+// Clicks the push button `button` of `window` with the mouse.
+void Click(QWidget *window, const QString &button);
+
+// Clicks the option button `option` of `window` on its indicator, which is
+// inside the clickable area however wide the button is.
+void ClickOption(QWidget *window, const QString &option);
+
+// Chooses a menu command with its access keys: Alt and the menu's key, then
+// the command's key in the open menu. Waits for `window` to be active first,
+// since access keys reach only the active window.
+void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey);
+
+// Pixels for a length in twips at `window`'s logical DPI.
+int Pixels(const QWidget *window, int twips);
+
+}  // namespace common::testing
