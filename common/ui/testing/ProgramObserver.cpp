@@ -1,11 +1,13 @@
 #include "common/ui/testing/ProgramObserver.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "common/ui/Form.h"
@@ -30,8 +32,9 @@ ProgramObserver::~ProgramObserver() {
 }
 
 void CloseFromTitleBar(QWidget *window) {
-  QCloseEvent close;
-  QCoreApplication::sendEvent(window, &close);
+  // QWindow::close() goes the way of a close request from the window system.
+  ASSERT_NE(window->windowHandle(), nullptr) << "the window was never shown";
+  window->windowHandle()->close();
 }
 
 void SettleEvents() {

@@ -35,7 +35,8 @@ class ProgramObserver {
   int endRequests_ = 0;
 };
 
-// Closes `window` as its title bar's close button does.
+// Closes `window` as its title bar's close button does, through the window
+// system's close request.
 void CloseFromTitleBar(QWidget *window);
 
 // Runs the events posted so far, deferred deletions included.
