@@ -14,7 +14,9 @@ using bench::Workload;
 
 void RunWorkload(benchmark::State &state, Workload workload, WordLength length) {
   bench::RunPass(workload, length);  // builds the inputs outside the timing
-  for (auto _ : state) benchmark::DoNotOptimize(bench::RunPass(workload, length));
+  // The loop variable only counts iterations.
+  for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    benchmark::DoNotOptimize(bench::RunPass(workload, length));
 }
 
 // Remembers each run's CPU time per iteration, by name, for the ratios.

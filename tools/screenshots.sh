@@ -1,31 +1,17 @@
 #!/usr/bin/env bash
-# Takes a PNG of every window of both programs, driven by keyboard under a
+# Takes a PNG of every window of both programs, driven by keyboard on a
 # private Xvfb display (xdotool, ImageMagick's import).
 # Usage: tools/screenshots.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=$1 out=$2
 mkdir -p "$out"
-unset QT_QPA_PLATFORM
-
-exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>&1 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3
-export DISPLAY=:$display
+source "$(dirname "$0")/xvfb-lib.sh"
+start_xvfb
 pids=()
-trap 'kill "${pids[@]}" $xvfb_pid 2>/dev/null' EXIT
-
-window() {  # TITLE: waits for the window and prints its id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [[ -n $id ]] &&
-      { sleep 0.3; echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window \"$1\"" >&2
-  return 1
-}
+trap 'kill "${pids[@]}" $XVFB_PID 2>/dev/null' EXIT
 
 shot() {  # TITLE FILE
-  import -window "$(window "$1")" "$out/$2"
+  import -window "$(wait_window "$1")" "$out/$2"
   echo "$out/$2"
 }
 

@@ -11,23 +11,9 @@ if [[ $what != test && $what != run ]]; then
   exit 2
 fi
 
-packages=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev
-  fonts-liberation2 xvfb xauth x11-utils dbus)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
-    missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if ((EUID == 0)); then
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-  else
-    echo "Some Debian packages are missing. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+source tools/packages.sh
+ensure_packages build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev \
+  fonts-liberation2 xvfb xauth x11-utils dbus
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -5,14 +5,10 @@
 set -euo pipefail
 build=${1:-build}/bench
 runs=${RUNS:-40}
-unset QT_QPA_PLATFORM
 out=$(mktemp -d)
-
-exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>&1 2>/dev/null)
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$out"' EXIT
-read -r -t 20 display <&3
-export DISPLAY=:$display
+source "$(dirname "$0")/xvfb-lib.sh"
+start_xvfb
+trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$out"' EXIT
 
 hyperfine --style basic --warmup 5 --runs "$runs" --export-json "$out/times.json" \
   -n floor "$build/startup_floor" -n tenselle "$build/startup_tenselle" \

@@ -7,15 +7,11 @@ if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} && -z ${SMOKE_IN_SESSION:-} ]]; then
   SMOKE_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 program=$1 title=$2
-unset QT_QPA_PLATFORM
-
-exec 3< <(Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>&1 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&3
-export DISPLAY=:$display
+source "$(dirname "$0")/xvfb-lib.sh"
+start_xvfb
 "$program" &
 program_pid=$!
-trap 'kill $program_pid 2>/dev/null; kill $xvfb_pid 2>/dev/null' EXIT
+trap 'kill $program_pid $XVFB_PID 2>/dev/null' EXIT
 
 for _ in $(seq 200); do
   if xwininfo -root -tree 2>/dev/null | grep -q "\"$title\""; then

@@ -23,13 +23,17 @@ void ReportAndEnd() {
 
 }  // namespace
 
-ExitOnFirstPaint::ExitOnFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+ExitOnFirstPaint::ExitOnFirstPaint() {
+  end_.setSingleShot(true);
+  connect(&end_, &QTimer::timeout, &ReportAndEnd);
+  QCoreApplication::instance()->installEventFilter(this);
+}
 
 bool ExitOnFirstPaint::eventFilter(QObject *watched, QEvent *event) {
   if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
     painted_ = true;
     // Let this paint and the flush to the screen finish first.
-    QTimer::singleShot(0, ReportAndEnd);
+    end_.start(0);
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QEvent;
 
@@ -18,6 +19,7 @@ class ExitOnFirstPaint : public QObject {
 
  private:
   bool painted_ = false;
+  QTimer end_;
 };
 
 }  // namespace bench

@@ -90,7 +90,7 @@ class Form : public FormBase {
       Slot() = new T;
       static_cast<FormBase *>(Slot().data())->Form_Load();
     }
-    return Slot();
+    return Slot().data();
   }
 
   // Whether the instance exists now, without creating it.

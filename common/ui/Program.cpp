@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,9 @@ void RealMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
   }
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
+  // Hand the keyboard back to the window that asked, also where no window
+  // manager does it (its access keys work only while it is active).
+  if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 void RealEndProgram() {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The robustness checks, run after tools/setup.sh has built build/:
+#   1. the whole test suite, window tests included, built with AddressSanitizer
+#      and UndefinedBehaviorSanitizer (no recovery, leak detection on);
+#   2. the fuzz targets built with libFuzzer (clang): the seed corpus replayed,
+#      then each target fuzzed for FUZZ_SECONDS (default 60);
+#   3. clang-tidy (.clang-tidy) and cppcheck over the project's own code;
+#   4. one scripted session of each real program under valgrind's memcheck.
+# Any finding fails the run. Like tools/setup.sh, it installs the Debian
+# packages it needs when run as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+ensure_packages clang libclang-rt-14-dev clang-tidy cppcheck valgrind xdotool
+jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
+[[ -f build/compile_commands.json ]] || { echo "run tools/setup.sh test first" >&2; exit 1; }
+
+echo "== sanitizers"
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLATIN_BUILD_BENCHMARKS=OFF \
+  "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+cmake --build build-asan --parallel "$jobs"
+(cd build-asan && ctest --output-on-failure --parallel "$jobs")
+
+echo "== fuzzing"
+fuzz="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLATIN_BUILD_UI=OFF -DLATIN_BUILD_BENCHMARKS=OFF -DLATIN_BUILD_FUZZERS=ON \
+  "-DCMAKE_CXX_FLAGS=$fuzz" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+cmake --build build-fuzz --parallel "$jobs"
+(cd build-fuzz && ctest --output-on-failure --parallel "$jobs")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in common/text/fuzz/text_fuzz tenselle/engine/fuzz/conjugate_fuzz \
+  casora/engine/fuzz/decline_flow_fuzz; do
+  name=$(basename "$target")
+  mkdir -p "$work/$name"
+  echo "-- $name for ${fuzz_seconds}s"
+  status=0
+  "build-fuzz/$target" -max_total_time="$fuzz_seconds" -max_len=65538 -print_final_stats=1 \
+    -dict=common/fuzzing/endings.dict -artifact_prefix="$work/$name-" \
+    "$work/$name" "$(dirname "$target")/corpus" >"$work/$name.log" 2>&1 || status=$?
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$work/$name.log"
+  if ((status != 0)); then
+    tail -40 "$work/$name.log"
+    for crash in "$work/$name"-*; do [[ -e $crash ]] && base64 "$crash"; done
+    echo "$name failed (status $status)"
+    exit 1
+  fi
+done
+
+echo "== clang-tidy"
+git ls-files '*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet
+
+echo "== cppcheck"
+cppcheck --project=build/compile_commands.json --enable=warning,performance,portability \
+  --library=qt --library=googletest --inline-suppr --error-exitcode=1 -q -j "$jobs" \
+  --suppress='*:/usr/*' -i build/
+
+echo "== valgrind"
+tools/valgrind-sessions.sh build
