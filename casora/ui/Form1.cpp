@@ -28,6 +28,7 @@ Form1::Form1()
   common::Place(label1, QStringLiteral("Label1"), 120, 0, 2655, 255);
   text1_ = new QLineEdit(Client());
   common::Place(text1_, QStringLiteral("Text1"), 120, 240, 2775, 285);
+  label1->setBuddy(text1_);
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 600, 1335, 375);
   command1_->setDefault(true);

@@ -37,7 +37,12 @@ Form2::Form2()
   connect(command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
-void Form2::Form_Activate() { option2_->setChecked(true); }
+// The keyboard starts on the selected option, where the arrow keys change
+// the answer.
+void Form2::Form_Activate() {
+  option2_->setChecked(true);
+  option2_->setFocus();
+}
 
 void Form2::Command1_Click() {
   const Declension choice = option1_->isChecked() ? Declension::Second : Declension::Third;

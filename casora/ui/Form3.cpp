@@ -42,6 +42,7 @@ void Form3::Form_Activate() {
   const auto choices = GenderChoicesFor(Module1::State().declension);
   option2_->setEnabled(std::ranges::find(choices, Gender::Feminine) != choices.end());
   option1_->setChecked(true);
+  option1_->setFocus();
 }
 
 void Form3::Command1_Click() {

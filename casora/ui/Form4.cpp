@@ -3,14 +3,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
 
 #include "casora/ui/Form1.h"
 #include "casora/ui/Module1.h"
+#include "common/ui/Clipboard.h"
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
 
 namespace casora {
+
+namespace {
+
+// What each label shows, for a screen reader.
+constexpr const char *kCases[10] = {"nominative singular", "genitive singular", "dative singular",
+                                    "accusative singular", "ablative singular", "nominative plural",
+                                    "genitive plural",     "dative plural",     "accusative plural",
+                                    "ablative plural"};
+
+}  // namespace
 
 Form4::Form4()
     : Form(QStringLiteral("Form4"), QString(), 3255, 2340, common::TitleButtons::CloseAndMinimize) {
@@ -20,8 +32,11 @@ Form4::Form4()
     common::Place(label, QStringLiteral("Label%1").arg(i + 1), plural ? 1680 : 120,
                   120 + 360 * static_cast<int>(i % 5), 1335, 255);
     label->setAutoFillBackground(true);
+    label->setAccessibleDescription(QString::fromLatin1(kCases[i]));
     labels_[i] = label;
   }
+  const std::span<QLabel *const> labels(labels_);
+  common::MakeFormsCopyable(this, labels.first(5), labels.last(5));
   command1_ = new QPushButton(QStringLiteral("New Word"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1920, 1455, 375);
   command1_->setDefault(true);

@@ -18,6 +18,7 @@ Form5::Form5()
   common::Place(label1, QStringLiteral("Label1"), 120, 120, 3015, 255);
   text1_ = new QLineEdit(Client());
   common::Place(text1_, QStringLiteral("Text1"), 120, 360, 3015, 285);
+  label1->setBuddy(text1_);
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 720, 1455, 375);
   command1_->setDefault(true);

@@ -90,6 +90,7 @@ Form1::Form1()
 
   text1_ = new QLineEdit(Client());
   common::Place(text1_, QStringLiteral("Text1"), 120, 3480, 3015, 285);
+  label1_->setBuddy(text1_);
 
   command1_ = new QPushButton(QStringLiteral("Conjugate"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 240, 3840, 1215, 375);

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
 
+#include "common/ui/Clipboard.h"
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
@@ -22,6 +24,11 @@ struct Position {
 constexpr Position kLabelPositions[6] = {{120, 120},  {120, 480},  {120, 840},
                                          {2040, 120}, {2040, 480}, {2040, 840}};
 
+// What each label shows, for a screen reader.
+constexpr const char *kPersons[6] = {"1st person singular", "2nd person singular",
+                                     "3rd person singular", "1st person plural",
+                                     "2nd person plural",   "3rd person plural"};
+
 }  // namespace
 
 Form2::Form2()
@@ -32,8 +39,11 @@ Form2::Form2()
     common::Place(label, QStringLiteral("Label1_%1").arg(i), kLabelPositions[i].left,
                   kLabelPositions[i].top, 1695, 255);
     label->setAutoFillBackground(true);
+    label->setAccessibleDescription(QString::fromLatin1(kPersons[i]));
     label1_[i] = label;
   }
+  const std::span<QLabel *const> labels(label1_);
+  common::MakeFormsCopyable(this, labels.first(3), labels.last(3));
   command1_ = new QPushButton(QStringLiteral("Conjugate Another"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1200, 1815, 375);
   command2_ = new QPushButton(QStringLiteral("Exit"), Client());

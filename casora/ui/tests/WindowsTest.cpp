@@ -2,8 +2,10 @@
 // clicks, menu commands and title-bar closes, under the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -471,6 +473,97 @@ TEST_F(CasoraTest, EveryExitEndsTheProgram) {
     e.exit();
     EXPECT_EQ(watch.endRequests(), 1);
   }
+}
+
+TEST_F(CasoraTest, CtrlCCopiesTheFormsAsAGridAndEachLabelNamesItsCase) {
+  EnterNominative(QStringLiteral("puella"));
+  Form4 *form4 = Form4::Instance();
+  QApplication::clipboard()->clear();
+  common::testing::PressKey(form4, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("puella\tpuellae\npuellae\tpuellarum\npuellae\tpuellis\n"
+                           "puellam\tpuellas\npuella\tpuellis\n"));
+  EXPECT_TRUE(form4->isVisible());
+
+  const char *cases[] = {"nominative singular", "genitive singular", "dative singular",
+                         "accusative singular", "ablative singular", "nominative plural",
+                         "genitive plural",     "dative plural",     "accusative plural",
+                         "ablative plural"};
+  const QStringList forms = FormsShown();
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(cases[i]);
+    auto *label = Control<QLabel>(form4, QStringLiteral("Label%1").arg(i + 1));
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), forms[i]);
+    EXPECT_EQ(a->text(QAccessible::Description), QString::fromLatin1(cases[i]));
+  }
+
+  Answer(form4);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(MainText())->text(QAccessible::Name),
+            QStringLiteral("Enter nom. sing.:"))
+      << "the text box is named by its prompt";
+}
+
+// A whole word through all three questions with the keyboard alone: typing
+// goes where the window expects it, arrows choose within an option group,
+// Enter answers, access keys open the menus.
+TEST_F(CasoraTest, EverythingCanBeDoneWithTheKeyboard) {
+  using common::testing::FocusName;
+  using common::testing::PressKey;
+  using common::testing::TypeKeys;
+  Form1 *form1 = Form1::Instance();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
+  QStringList order;
+  for (int i = 0; i < 3; ++i) {
+    PressKey(form1, Qt::Key_Tab);
+    order << FocusName(form1);
+  }
+  EXPECT_EQ(order, QStringList({"Command1", "Command2", "Text1"}));
+
+  TypeKeys(form1, QStringLiteral("urbs"));
+  PressKey(form1, Qt::Key_Return);
+  Form2 *form2 = Form2::Instance();
+  ASSERT_TRUE(form2->isVisible());
+  PressKey(form2, Qt::Key_Escape);
+  EXPECT_TRUE(form2->isVisible()) << "Escape does nothing";
+  PressKey(form2, Qt::Key_Return);  // "3rd", preselected
+
+  Form3 *form3 = Form3::Instance();
+  ASSERT_TRUE(form3->isVisible());
+  EXPECT_EQ(FocusName(form3), QStringLiteral("Option1"));
+  PressKey(form3, Qt::Key_Down);
+  EXPECT_TRUE(Control<QRadioButton>(form3, QStringLiteral("Option2"))->isChecked());
+  PressKey(form3, Qt::Key_Return);
+
+  Form5 *form5 = Form5::Instance();
+  ASSERT_TRUE(form5->isVisible());
+  EXPECT_EQ(FocusName(form5), QStringLiteral("Text1"));
+  TypeKeys(form5, QStringLiteral("urbis"));
+  PressKey(form5, Qt::Key_Return);
+  ASSERT_TRUE(Form4::Instance()->isVisible());
+  EXPECT_EQ(FormsShown()[6], QStringLiteral("urbium"));
+  PressKey(Form4::Instance(), Qt::Key_Return);  // New Word, the default button
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
+  TypeKeys(form1, QStringLiteral("dominus"));
+  PressKey(form1, Qt::Key_Return);
+  EXPECT_EQ(FocusName(form2), QStringLiteral("Option2")) << "the selected option has the focus";
+  PressKey(form2, Qt::Key_Left);
+  EXPECT_TRUE(Control<QRadioButton>(form2, QStringLiteral("Option1"))->isChecked());
+  PressKey(form2, Qt::Key_Return);
+  ASSERT_TRUE(Form4::Instance()->isVisible());
+  PressKey(Form4::Instance(), Qt::Key_Return);
+
+  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(Form6::Instance()->isVisible());
+  PressKey(Form6::Instance(), Qt::Key_Return);  // OK has the focus
+  EXPECT_TRUE(form1->isEnabled());
+  ChooseMenu(form1, Qt::Key_F, Qt::Key_E);
+  EXPECT_EQ(observer.endRequests(), 1);
 }
 
 }  // namespace

@@ -27,6 +27,28 @@ void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
   QTest::keyClick(popup, commandKey);
 }
 
+namespace {
+
+QWidget *KeyTarget(QWidget *window) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+  QWidget *focus = QApplication::focusWidget();
+  return focus ? focus : window;
+}
+
+}  // namespace
+
+void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(KeyTarget(window), key, modifiers);
+}
+
+void TypeKeys(QWidget *window, const QString &text) { QTest::keyClicks(KeyTarget(window), text); }
+
+QString FocusName(QWidget *window) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+  QWidget *focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString();
+}
+
 int Pixels(const QWidget *window, int twips) { return TwipsToPixels(window, twips); }
 
 }  // namespace common::testing

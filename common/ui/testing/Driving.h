@@ -29,6 +29,16 @@ void ClickOption(QWidget *window, const QString &option);
 // since access keys reach only the active window.
 void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey);
 
+// Presses `key` with `modifiers`, or types `text`, into whatever has the
+// keyboard focus now, as a user at the keyboard does. `window` must be the
+// active window, which these wait for first.
+void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+void TypeKeys(QWidget *window, const QString &text);
+
+// The objectName of the widget with the keyboard focus once `window` is
+// active, or "" when none has it.
+QString FocusName(QWidget *window);
+
 // Pixels for a length in twips at `window`'s logical DPI.
 int Pixels(const QWidget *window, int twips);
 

@@ -2,8 +2,10 @@
 // menu commands and title-bar closes, under the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +354,95 @@ TEST_F(TenselleTest, EveryExitEndsTheProgram) {
     e.exit();
     EXPECT_EQ(watch.endRequests(), 1);
   }
+}
+
+TEST_F(TenselleTest, CtrlCCopiesTheFormsAsAGridAndNothingVisibleChanges) {
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  const QStringList before = FormsShown();
+  QApplication::clipboard()->clear();
+  common::testing::PressKey(Form2::Instance(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("amo\tamamus\namas\tamatis\namat\tamant\n"));
+  EXPECT_EQ(FormsShown(), before);
+  EXPECT_TRUE(Form2::Instance()->isVisible());
+  for (int i = 0; i < 6; ++i)
+    EXPECT_TRUE(Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i))
+                    ->textInteractionFlags() &
+                Qt::TextSelectableByMouse);
+}
+
+TEST_F(TenselleTest, AScreenReaderHearsThePromptAndEachFormsPerson) {
+  QAccessibleInterface *box = QAccessible::queryAccessibleInterface(Text1());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(QAccessible::Name), kFirst) << "the text box is named by its prompt";
+  ClickOption(QStringLiteral("Option4"));
+  EXPECT_EQ(box->text(QAccessible::Name), kThird);
+
+  TypePart(QStringLiteral("amavi"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  const char *persons[] = {"1st person singular", "2nd person singular", "3rd person singular",
+                           "1st person plural",   "2nd person plural",   "3rd person plural"};
+  const QStringList forms = FormsShown();
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(persons[i]);
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(
+        Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), forms[i]);
+    EXPECT_EQ(label->text(QAccessible::Description), QString::fromLatin1(persons[i]));
+  }
+}
+
+// The whole of Tenselle with the keyboard alone: the focus order follows the
+// reading order, arrows move within an option group, Enter presses the
+// default or focused button, access keys open the menus.
+TEST_F(TenselleTest, EverythingCanBeDoneWithTheKeyboard) {
+  using common::testing::FocusName;
+  using common::testing::PressKey;
+  Form1 *form1 = Form1::Instance();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
+  QStringList order;
+  for (int i = 0; i < 6; ++i) {
+    PressKey(form1, Qt::Key_Tab);
+    order << FocusName(form1);
+  }
+  EXPECT_EQ(order, QStringList({"Command1", "Command2", "Option1", "Option7", "Option9", "Text1"}));
+
+  PressKey(form1, Qt::Key_Tab, Qt::ShiftModifier);  // back to the conjugation group
+  PressKey(form1, Qt::Key_Right);
+  EXPECT_TRUE(Control<QRadioButton>(form1, QStringLiteral("Option10"))->isChecked());
+  PressKey(form1, Qt::Key_Tab, Qt::ShiftModifier);  // the voice group
+  PressKey(form1, Qt::Key_Right);
+  EXPECT_TRUE(Control<QRadioButton>(form1, QStringLiteral("Option8"))->isChecked());
+  PressKey(form1, Qt::Key_Tab, Qt::ShiftModifier);  // the tense group
+  PressKey(form1, Qt::Key_Down);
+  EXPECT_TRUE(Control<QRadioButton>(form1, QStringLiteral("Option2"))->isChecked());
+  EXPECT_EQ(Control<QLabel>(form1, QStringLiteral("Label1"))->text(), kSecond);
+
+  PressKey(form1, Qt::Key_Tab);
+  PressKey(form1, Qt::Key_Tab);
+  PressKey(form1, Qt::Key_Tab);
+  EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
+  common::testing::TypeKeys(form1, QStringLiteral("monere"));
+  PressKey(form1, Qt::Key_Return);
+  ASSERT_TRUE(Form2::Instance()->isVisible());
+  EXPECT_EQ(FormsShown()[0], QStringLiteral("monebar"));
+  PressKey(Form2::Instance(), Qt::Key_Escape);
+  EXPECT_TRUE(Form2::Instance()->isVisible()) << "Escape does nothing";
+  PressKey(Form2::Instance(), Qt::Key_Return);  // Conjugate Another has the focus
+  EXPECT_FALSE(Form2::Instance()->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
+
+  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(Form3::Instance()->isVisible());
+  PressKey(Form3::Instance(), Qt::Key_Return);  // OK has the focus
+  EXPECT_FALSE(Form3::Instance()->isVisible());
+  EXPECT_TRUE(form1->isEnabled());
+  ChooseMenu(form1, Qt::Key_F, Qt::Key_E);
+  EXPECT_EQ(observer.endRequests(), 1);
 }
 
 }  // namespace
