@@ -13,7 +13,8 @@ fi
 
 source tools/packages.sh
 ensure_packages build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev \
-  fonts-liberation2 xvfb xauth x11-utils dbus
+  fonts-liberation2 xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi \
+  desktop-file-utils appstream
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

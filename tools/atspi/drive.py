@@ -1,0 +1,153 @@
+#!/usr/bin/python3
+"""Drives one program end to end through AT-SPI, as a screen reader or
+another assistive-technology client would: set texts, press buttons, toggle
+options and read the result labels back, names and descriptions included.
+
+Usage: drive.py tenselle|casora  (the program must already be running on
+the same accessibility bus, with Qt's bridge on)
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def wait_for(what, find, timeout=15):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    raise SystemExit(f"FAIL: no {what}")
+
+
+def application(name):
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+    return wait_for(f"application {name}", find)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def window(app, title):
+    def find():
+        for w in app:
+            if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+                return w
+        return None
+    return wait_for(f"window '{title}'", find)
+
+
+def control(node, role, name):
+    def find():
+        for d in descendants(node):
+            if d.getRoleName() == role and d.name == name:
+                return d
+        return None
+    return wait_for(f"{role} '{name}'", find)
+
+
+def act(node, preferred=("Press", "Toggle", "click")):
+    wait_for(f"'{node.name}' enabled",
+             lambda: node if node.getState().contains(pyatspi.STATE_ENABLED) else None)
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    for want in preferred:
+        if want in names:
+            actions.doAction(names.index(want))
+            return
+    raise SystemExit(f"FAIL: '{node.name}' offers only {names}")
+
+
+def set_text(node, text):
+    node.queryEditableText().setTextContents(text)
+    got = node.queryText().getText(0, -1)
+    expect(got == text, f"the text box holds {text!r}", f"it holds {got!r}")
+
+
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def expect(holds, what, otherwise=""):
+    if not holds:
+        raise SystemExit(f"FAIL: {what} {otherwise}")
+    print(f"ok: {what}")
+
+
+def result_labels(win):
+    labels = [d for d in descendants(win) if d.getRoleName() == "label"]
+    return [(l.name, l.description) for l in labels]
+
+
+def tenselle():
+    app = application("Tenselle")
+    main = window(app, "Tenselle")
+    act(control(main, "radio button", "Perfect"))
+    expect(checked(control(main, "radio button", "Perfect")), "Perfect is selected")
+    # Found by its name: the prompt for the perfect, which labels it.
+    box = control(main, "text", "Enter the third part of the verb:")
+    set_text(box, "amavi")
+    act(control(main, "push button", "Conjugate"))
+    result = window(app, "Conjugation")
+    labels = result_labels(result)
+    expect(labels == [
+        ("amavi", "1st person singular"), ("amavisti", "2nd person singular"),
+        ("amavit", "3rd person singular"), ("amavimus", "1st person plural"),
+        ("amavistis", "2nd person plural"), ("amaverunt", "3rd person plural")],
+        "the six forms with their persons", f"got {labels}")
+    act(control(result, "push button", "Conjugate Another"))
+    main = window(app, "Tenselle")
+    act(control(main, "push button", "Exit"))
+
+
+def casora():
+    app = application("Casora")
+    main = window(app, "Casora")
+    set_text(control(main, "text", "Enter nom. sing.:"), "rex")
+    act(control(main, "push button", "OK"))
+
+    question = window(app, "Declension")
+    third = control(question, "radio button", "3rd")
+    expect(checked(third), "3rd is preselected")
+    act(control(question, "radio button", "2nd"))
+    expect(checked(control(question, "radio button", "2nd")), "2nd can be chosen")
+    act(third)
+    expect(checked(third), "and 3rd again")
+    act(control(question, "push button", "OK"))
+
+    question = window(app, "Gender")
+    expect(checked(control(question, "radio button", "Masculine")), "Masculine is preselected")
+    act(control(question, "radio button", "Neuter"))
+    act(control(question, "radio button", "Masculine"))
+    act(control(question, "push button", "OK"))
+
+    question = window(app, "Genitive Singular")
+    set_text(control(question, "text", "Please enter the genitive singular:"), "regis")
+    act(control(question, "push button", "OK"))
+
+    result = window(app, "Here is rex declined:")
+    labels = result_labels(result)
+    expect(labels == [
+        ("rex", "nominative singular"), ("regis", "genitive singular"),
+        ("regi", "dative singular"), ("regem", "accusative singular"),
+        ("rege", "ablative singular"), ("reges", "nominative plural"),
+        ("regum", "genitive plural"), ("regibus", "dative plural"),
+        ("reges", "accusative plural"), ("regibus", "ablative plural")],
+        "the ten forms with their cases", f"got {labels}")
+    act(control(result, "push button", "New Word"))
+    main = window(app, "Casora")
+    act(control(main, "push button", "Exit"))
+
+
+{"tenselle": tenselle, "casora": casora}[sys.argv[1]]()
