@@ -52,7 +52,11 @@ for target in common/text/fuzz/text_fuzz tenselle/engine/fuzz/conjugate_fuzz \
 done
 
 echo "== clang-tidy"
-git ls-files '*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet
+tidy_status=0
+git ls-files '*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet >"$work/tidy.log" 2>&1 ||
+  tidy_status=$?
+grep -v 'warnings generated' "$work/tidy.log" || true
+((tidy_status == 0)) || { echo "clang-tidy found problems"; exit 1; }
 
 echo "== cppcheck"
 cppcheck --project=build/compile_commands.json --enable=warning,performance,portability \

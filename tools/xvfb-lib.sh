@@ -6,7 +6,7 @@
 start_xvfb() {
   local file
   file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>/dev/null &
   XVFB_PID=$!
   for ((i = 0; i < 200; ++i)); do
     [[ -s $file ]] && break
