@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -26,10 +27,22 @@ void Place(QWidget *widget, const QString &controlName, int left, int top, int w
 }
 
 QFont DesignFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setPointSizeF(8.25);
-  font.setBold(true);
+  // Naming only a family that is installed spares the font matcher its
+  // search for substitutes of a missing one, a noticeable part of start-up.
+  static const QFont font = [] {
+    const QString design = QStringLiteral("MS Sans Serif");
+    const QString fallback = QStringLiteral("Liberation Sans");
+    QFont f;
+    if (QFontDatabase::hasFamily(design))
+      f.setFamily(design);
+    else if (QFontDatabase::hasFamily(fallback))
+      f.setFamily(fallback);
+    else
+      f.setFamilies({design, fallback});
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+  }();
   return font;
 }
 
