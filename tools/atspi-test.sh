@@ -6,7 +6,15 @@
 # Usage: tools/atspi-test.sh PROGRAM tenselle|casora
 set -euo pipefail
 if [[ -z ${ATSPI_IN_SESSION:-} ]]; then
-  ATSPI_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  # A private runtime and cache directory each, so that tests running side
+  # by side get an accessibility bus each.
+  private=$(mktemp -d)
+  trap 'rm -rf "$private"' EXIT
+  chmod 700 "$private"
+  status=0
+  ATSPI_IN_SESSION=1 XDG_RUNTIME_DIR=$private XDG_CACHE_HOME=$private/cache \
+    dbus-run-session -- "$0" "$@" || status=$?
+  exit $status
 fi
 program=$1 which=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,6 +22,9 @@ source "$here/xvfb-lib.sh"
 start_xvfb
 trap 'kill $XVFB_PID 2>/dev/null' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# Bring up the accessibility bus and its registry first, so that the
+# program finds them when it starts.
+/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount'
 "$program" &
 pid=$!
 /usr/bin/python3 "$here/atspi/drive.py" "$which" || { kill $pid 2>/dev/null; exit 1; }
