@@ -27,8 +27,12 @@ struct OptionDesign {
   void (Form1::*click)();
 };
 
+// The first option of each group: Tense, Voice and Conjugation codes count
+// from there.
+constexpr size_t kFirstTense = 0, kFirstVoice = 6, kFirstConjugation = 8, kOptionCount = 12;
+
 // clang-format off
-constexpr OptionDesign kOptions[12] = {
+constexpr OptionDesign kOptions[kOptionCount] = {
   {"Present",      0, 120,  240, 975,  255, &Form1::Option1_Click},
   {"Past",         0, 120,  600, 975,  255, &Form1::Option2_Click},
   {"Future",       0, 120,  960, 975,  255, &Form1::Option3_Click},
@@ -43,10 +47,6 @@ constexpr OptionDesign kOptions[12] = {
   {"4th",          2, 2280, 240, 615,  255, &Form1::Option12_Click},
 };
 // clang-format on
-
-// The first option of each group: Tense, Voice and Conjugation codes count
-// from there.
-constexpr size_t kFirstTense = 0, kFirstVoice = 6, kFirstConjugation = 8, kOptionCount = 12;
 
 constexpr char16_t kTooShortWarning[] = u"A verb part must consist of at least 2 letters.";
 

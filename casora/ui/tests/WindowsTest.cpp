@@ -68,6 +68,9 @@ QStringList FormsShown() {
   return shown;
 }
 
+const QStringList kPuellaForms = {"puella",  "puellae",   "puellae", "puellam", "puella",
+                                  "puellae", "puellarum", "puellis", "puellas", "puellis"};
+
 class CasoraTest : public testing::Test {
  protected:
   CasoraTest() {
@@ -189,8 +192,7 @@ TEST_F(CasoraTest, EveryRoadAsksOnlyWhatTheEndingLeavesOpen) {
        {},
        {"Form4"},
        QStringLiteral("Here is puella declined:"),
-       {"puella", "puellae", "puellae", "puellam", "puella", "puellae", "puellarum", "puellis",
-        "puellas", "puellis"}},
+       kPuellaForms},
       {"vir at once",
        QStringLiteral("vir"),
        nullptr,
@@ -250,8 +252,7 @@ TEST_F(CasoraTest, EveryRoadAsksOnlyWhatTheEndingLeavesOpen) {
        {},
        {"Form4"},
        QStringLiteral("Here is puella declined:"),
-       {"puella", "puellae", "puellae", "puellam", "puella", "puellae", "puellarum", "puellis",
-        "puellas", "puellis"}},
+       kPuellaForms},
       {"one character answered 2nd: the nominative and nine empty texts",
        QStringLiteral("x"),
        "Option1",
