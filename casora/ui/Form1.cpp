@@ -16,7 +16,7 @@ namespace casora {
 
 Form1::Form1()
     : Form(QStringLiteral("Form1"), QStringLiteral("Casora"), 3015, 1095,
-           common::TitleButtons::CloseAndMinimize) {
+           common::WindowKind::Main) {
   QMenu *f = AddMenu(QStringLiteral("&File"), QStringLiteral("f"));
   QAction *exit = f->addAction(QStringLiteral("&Exit"));
   exit->setObjectName(QStringLiteral("exit"));

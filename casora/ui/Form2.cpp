@@ -13,7 +13,7 @@ namespace casora {
 
 Form2::Form2()
     : Form(QStringLiteral("Form2"), QStringLiteral("Declension"), 2295, 1815,
-           common::TitleButtons::CloseAndMinimize) {
+           common::WindowKind::Secondary) {
   auto *label1 = new QLabel(QStringLiteral("To which declension does this noun belong?"), Client());
   common::Place(label1, QStringLiteral("Label1"), 120, 120, 2055, 495);
   label1->setWordWrap(true);

@@ -14,7 +14,7 @@ namespace casora {
 
 Form3::Form3()
     : Form(QStringLiteral("Form3"), QStringLiteral("Gender"), 2535, 2295,
-           common::TitleButtons::CloseAndMinimize) {
+           common::WindowKind::Secondary) {
   auto *label1 = new QLabel(QStringLiteral("What gender is this word?"), Client());
   common::Place(label1, QStringLiteral("Label1"), 120, 120, 2535, 255);
 

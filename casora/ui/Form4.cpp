@@ -7,7 +7,7 @@
 
 #include "casora/ui/Form1.h"
 #include "casora/ui/Module1.h"
-#include "common/ui/Clipboard.h"
+#include "common/ui/FormLabels.h"
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
@@ -16,7 +16,7 @@ namespace casora {
 
 namespace {
 
-// What each label shows, for a screen reader.
+// What each label shows, read out before its form.
 constexpr const char *kCases[10] = {"nominative singular", "genitive singular", "dative singular",
                                     "accusative singular", "ablative singular", "nominative plural",
                                     "genitive plural",     "dative plural",     "accusative plural",
@@ -25,14 +25,14 @@ constexpr const char *kCases[10] = {"nominative singular", "genitive singular", 
 }  // namespace
 
 Form4::Form4()
-    : Form(QStringLiteral("Form4"), QString(), 3255, 2340, common::TitleButtons::CloseAndMinimize) {
+    : Form(QStringLiteral("Form4"), QString(), 3255, 2340, common::WindowKind::Secondary) {
   for (size_t i = 0; i < labels_.size(); ++i) {
     const bool plural = i >= 5;
     auto *label = new QLabel(Client());
     common::Place(label, QStringLiteral("Label%1").arg(i + 1), plural ? 1680 : 120,
                   120 + 360 * static_cast<int>(i % 5), 1335, 255);
     label->setAutoFillBackground(true);
-    label->setAccessibleDescription(QString::fromLatin1(kCases[i]));
+    common::MakeFormLabel(label, QString::fromLatin1(kCases[i]));
     labels_[i] = label;
   }
   const std::span<QLabel *const> labels(labels_);
@@ -52,7 +52,8 @@ void Form4::Form_Activate() {
   setWindowTitle(QStringLiteral("Here is ") + common::ToQString(state.nominative) +
                  QStringLiteral(" declined:"));
   const CaseForms forms = CasesOf(state);
-  for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(common::ToQString(forms[i]));
+  for (size_t i = 0; i < labels_.size(); ++i)
+    common::SetForm(labels_[i], common::ToQString(forms[i]));
 }
 
 void Form4::Command1_Click() {

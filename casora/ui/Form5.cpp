@@ -13,7 +13,7 @@ namespace casora {
 
 Form5::Form5()
     : Form(QStringLiteral("Form5"), QStringLiteral("Genitive Singular"), 3255, 1215,
-           common::TitleButtons::CloseAndMinimize) {
+           common::WindowKind::Secondary) {
   auto *label1 = new QLabel(QStringLiteral("Please enter the genitive singular:"), Client());
   common::Place(label1, QStringLiteral("Label1"), 120, 120, 3015, 255);
   text1_ = new QLineEdit(Client());

@@ -10,7 +10,7 @@ namespace casora {
 
 Form6::Form6()
     : Form(QStringLiteral("Form6"), QStringLiteral("About Casora"), 3255, 1695,
-           common::TitleButtons::CloseOnly) {
+           common::WindowKind::About) {
   command1_ = common::PlaceAboutContents(
       Client(), {QStringLiteral("Label1"), QStringLiteral("Casora")},
       {QStringLiteral("Label2"), QStringLiteral("Written by the Casora developers")},

@@ -1,14 +1,22 @@
 #include "common/ui/Form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
+#include "common/ui/FrameStyle.h"
 #include "common/ui/Look.h"
 
 namespace common {
@@ -33,27 +41,88 @@ void MoveToFront(FormBase *form) {
   history.emplace_back(form);
 }
 
-Qt::WindowFlags FlagsFor(TitleButtons buttons) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  switch (buttons) {
-    case TitleButtons::CloseAndMinimize:
-      return flags | Qt::WindowMinimizeButtonHint;
-    case TitleButtons::CloseOnly:
-      return flags;
+// The most recently active window other than `except` that is visible and
+// enabled, or null.
+FormBase *MostRecentOther(const FormBase *except) {
+  const auto &history = ActivationHistory();
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    FormBase *form = it->data();
+    if (form && form != except && form->isVisible() && form->isEnabled()) return form;
   }
-  return flags;
+  return nullptr;
 }
+
+// The program's main window, once it has been built.
+QPointer<FormBase> &MainForm() {
+  static QPointer<FormBase> main;
+  return main;
+}
+
+// Secondary windows are dialogs to the window system, which is what lets it
+// tie them to the main window.
+Qt::WindowFlags FlagsFor(WindowKind kind) {
+  const Qt::WindowFlags title = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  switch (kind) {
+    case WindowKind::Main:
+      return Qt::Window | title | Qt::WindowMinimizeButtonHint;
+    case WindowKind::Secondary:
+      return Qt::Dialog | title | Qt::WindowMinimizeButtonHint;
+    case WindowKind::About:
+      return Qt::Dialog | title;
+  }
+  return Qt::Dialog | title;
+}
+
+// Enter as the windows take it, seen before the focused control: some
+// platform themes (GTK's among them) make Enter press the focused option
+// button, which would keep it from the window's default button.
+class EnterKey : public QObject {
+ public:
+  static void InstallOnce() {
+    static EnterKey *const filter = [] {
+      auto *f = new EnterKey;
+      f->setParent(qApp);
+      qApp->installEventFilter(f);
+      return f;
+    }();
+    (void)filter;
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    const auto *key = static_cast<QKeyEvent *>(e);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier))
+      return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !qobject_cast<FormBase *>(widget->window())) return false;
+    QAbstractButton *target = qobject_cast<QPushButton *>(widget);
+    if (!target) {
+      const auto buttons = widget->window()->findChildren<QPushButton *>();
+      const auto isDefault = [](QPushButton *b) { return b->isDefault() && b->isVisible(); };
+      const auto it = std::ranges::find_if(buttons, isDefault);
+      if (it == buttons.end()) return false;
+      target = *it;
+    }
+    if (e->type() == QEvent::KeyPress && !key->isAutoRepeat() && target->isEnabled())
+      target->click();
+    return true;
+  }
+};
 
 }  // namespace
 
 FormBase::FormBase(const QString &formName, const QString &caption, int clientWidth,
-                   int clientHeight, TitleButtons buttons)
-    : QDialog(nullptr, FlagsFor(buttons)), client_(new QWidget(this)) {
+                   int clientHeight, WindowKind kind)
+    : QDialog(nullptr, FlagsFor(kind)), kind_(kind), client_(new QWidget(this)) {
+  EnterKey::InstallOnce();
+  if (kind == WindowKind::Main) MainForm() = this;
   setObjectName(formName);
   setWindowTitle(caption);
   setFont(DesignFont());
-  setPalette(DesignPalette(palette()));
+  setPalette(DesignPalette(QApplication::palette()));
   setAutoFillBackground(true);
 
   client_->setObjectName(QStringLiteral("client"));
@@ -77,8 +146,14 @@ QMenu *FormBase::AddMenu(const QString &title, const QString &name) {
   return menu;
 }
 
+void FormBase::FinishControls() {
+  for (QPushButton *button : findChildren<QPushButton *>()) button->setAutoDefault(false);
+  for (QGroupBox *frame : findChildren<QGroupBox *>()) frame->setStyle(FrameStyle::Instance());
+}
+
 void FormBase::Show() {
   const bool wasActive = isVisible() && LastActive() == this;
+  PlaceBeforeShowing();
   show();
   raise();
   activateWindow();
@@ -92,21 +167,66 @@ void FormBase::Hide() {
 }
 
 void FormBase::SetFocus() {
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   activateWindow();
   if (LastActive() != this) NoteActivation();
   if (QWidget *w = focusWidget()) w->setFocus();
 }
 
+void FormBase::PlaceBeforeShowing() {
+  FormBase *main = MainForm();
+  if (kind_ == WindowKind::Main || !main || main == this) return;
+  // The window system ties the window to the main one; Qt parenting would
+  // disable it together with the main window.
+  winId();
+  main->winId();
+  windowHandle()->setTransientParent(main->windowHandle());
+  if (isVisible()) return;
+  // Placed once, centred over the main window; after that every showing
+  // finds it where it was hidden, since a moved window keeps its place.
+  if (placed_ || !main->isVisible()) return;
+  placed_ = true;
+  ensurePolished();
+  layout()->activate();
+  QRect frame(QPoint(), frameSize());
+  frame.moveCenter(main->frameGeometry().center());
+  if (const QScreen *screen = main->screen()) {
+    const QRect available = screen->availableGeometry();
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height())));
+  }
+  move(frame.topLeft());
+}
+
 bool FormBase::event(QEvent *e) {
   // The window system reports activation late: by the time it arrives the
   // window may have been hidden again or disabled, and then it no longer
-  // counts.
-  if (e->type() == QEvent::WindowActivate && LastActive() != this && isVisible() && isEnabled())
-    NoteActivation();
+  // counts. A disabled window that is activated hands on to the window that
+  // is up.
+  if (e->type() == QEvent::WindowActivate && isVisible()) {
+    if (!isEnabled())
+      BringUpOther();
+    else if (LastActive() != this)
+      NoteActivation();
+  }
   return QDialog::event(e);
 }
 
+void FormBase::changeEvent(QEvent *e) {
+  // The desktop's theme changed: take its new colours, kept readable.
+  if (e->type() == QEvent::ApplicationPaletteChange)
+    setPalette(DesignPalette(QApplication::palette()));
+  QDialog::changeEvent(e);
+}
+
 void FormBase::closeEvent(QCloseEvent *e) {
+  if (!isEnabled()) {
+    e->ignore();
+    BringUpOther();
+    return;
+  }
   e->accept();
   const bool wasActive = LastActive() == this;
   Form_Unload();
@@ -125,15 +245,18 @@ void FormBase::NoteActivation() {
 }
 
 void FormBase::PassActivationOn() {
-  const auto &history = ActivationHistory();
-  for (auto it = history.rbegin(); it != history.rend(); ++it) {
-    FormBase *form = it->data();
-    if (form && form != this && form->isVisible() && form->isEnabled()) {
-      form->activateWindow();
-      form->NoteActivation();
-      return;
-    }
+  if (FormBase *form = MostRecentOther(this)) {
+    form->activateWindow();
+    form->NoteActivation();
   }
+}
+
+void FormBase::BringUpOther() {
+  QWidget *up = QApplication::activeModalWidget();
+  if (!up) up = MostRecentOther(this);
+  if (!up) return;
+  up->raise();
+  up->activateWindow();
 }
 
 }  // namespace common

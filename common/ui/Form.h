@@ -6,18 +6,29 @@
 // the user closes it from its title bar, which raises Form_Unload and
 // destroys it, so the next use builds a fresh one with the designed defaults.
 //
-// Show and Hide are modeless and keep every control's state. Form_Activate is
-// raised when a window is shown, and whenever activation moves to it from
-// another window of the same program -- not when the program as a whole comes
-// back from another application, and not when a message box the window
-// opened is dismissed (message boxes are not windows of the program in this
-// sense), and not for a window that is hidden or disabled by the time the
-// window system reports its activation. When the active window is hidden or closed, activation
-// moves to the most recently active window that is still visible and enabled.
+// Show and Hide are modeless and keep every control's state; a hidden window
+// comes back where it was. Form_Activate is raised when a window is shown,
+// and whenever activation moves to it from another window of the same
+// program -- not when the program as a whole comes back from another
+// application, and not when a message box the window opened is dismissed
+// (message boxes are not windows of the program in this sense), and not for
+// a window that is hidden or disabled by the time the window system reports
+// its activation. When the active window is hidden or closed, activation
+// moves to the most recently active window that is still visible and
+// enabled.
 //
 // Every window is an unparented dialog, so that disabling the main window
-// leaves the secondary windows usable. Enter clicks the default button;
-// Escape does nothing.
+// leaves the secondary windows usable; to the window system each secondary
+// window is transient for the program's main window, which keeps it above
+// the main window and off the task bar, and it first appears centred over
+// the main window. A disabled window takes no input: a close request for it
+// is refused, and activating it brings the program's window that is up to
+// the front instead.
+//
+// Keys: Enter presses the focused push button, and anywhere else in the
+// window it clicks the window's default button, whatever the platform theme
+// makes of Enter on an option button. Only buttons made default with
+// setDefault are default buttons. Escape does nothing.
 #pragma once
 
 #include <QDialog>
@@ -31,9 +42,10 @@ class QWidget;
 
 namespace common {
 
-enum class TitleButtons {
-  CloseAndMinimize,  // main, question and result windows
-  CloseOnly,         // About windows
+enum class WindowKind {
+  Main,       // the program's start-up window; a close and a minimise button
+  Secondary,  // question and result windows; a close and a minimise button
+  About,      // About windows; a close button only
 };
 
 class FormBase : public QDialog {
@@ -47,15 +59,16 @@ class FormBase : public QDialog {
   // Makes the window invisible, keeping the instance and its controls.
   void Hide();
 
-  // Activates the window (raising Form_Activate if activation moves to it)
-  // and gives the focus to its focus widget.
+  // Activates the window (raising Form_Activate if activation moves to it),
+  // restoring it first if it is minimised, and gives the focus to its focus
+  // widget.
   void SetFocus();
 
  protected:
   // A window with `caption` whose client area, below any menu bar, is
   // `clientWidth` by `clientHeight` twips. Controls are placed on Client().
   FormBase(const QString &formName, const QString &caption, int clientWidth, int clientHeight,
-           TitleButtons buttons);
+           WindowKind kind);
 
   QWidget *Client() const { return client_; }
 
@@ -67,6 +80,7 @@ class FormBase : public QDialog {
   virtual void Form_Unload() {}
 
   bool event(QEvent *e) override;
+  void changeEvent(QEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
   void reject() override;
 
@@ -75,10 +89,17 @@ class FormBase : public QDialog {
   friend class Form;
 
   virtual void ForgetInstance() = 0;
+  // Settles what the controls built by the window's constructor share:
+  // push buttons are default only where set so, frames are drawn classic.
+  void FinishControls();
   void NoteActivation();
   void PassActivationOn();
+  void BringUpOther();
+  void PlaceBeforeShowing();
 
+  WindowKind kind_;
   QWidget *client_;
+  bool placed_ = false;
 };
 
 template <typename T>
@@ -88,6 +109,7 @@ class Form : public FormBase {
   static T *Instance() {
     if (!Slot()) {
       Slot() = new T;
+      static_cast<FormBase *>(Slot().data())->FinishControls();
       static_cast<FormBase *>(Slot().data())->Form_Load();
     }
     return Slot().data();

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -13,6 +14,26 @@ namespace common {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+
+// The contrast that enabled and disabled text must reach on its background.
+constexpr double kEnabledContrast = 4.5, kDisabledContrast = 3.0;
+
+// Disabled text where the theme's is unreadable: 3.8:1 on the grey, clearly
+// lighter than the enabled black.
+constexpr QRgb kDisabledGrey = 0x595959;
+
+double Luminance(const QColor &c) {
+  const auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// `text` if it reaches `minimum` on `background`, otherwise `fallback`.
+QColor Readable(const QColor &text, const QColor &background, double minimum,
+                const QColor &fallback) {
+  return ContrastRatio(text, background) >= minimum ? text : fallback;
+}
 
 }  // namespace
 
@@ -46,11 +67,34 @@ QFont DesignFont() {
   return font;
 }
 
+QColor DesignGrey() { return QColor(0xC0, 0xC0, 0xC0); }
+
+double ContrastRatio(const QColor &a, const QColor &b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QPalette DesignPalette(const QPalette &base) {
   QPalette palette = base;
-  const QColor grey(0xC0, 0xC0, 0xC0);
-  palette.setColor(QPalette::Window, grey);
-  palette.setColor(QPalette::Button, grey);
+  const QColor grey = DesignGrey();
+  const QPalette bevels(grey);
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool disabled = group == QPalette::Disabled;
+    const double minimum = disabled ? kDisabledContrast : kEnabledContrast;
+    const QColor fallback = disabled ? QColor(kDisabledGrey) : QColor(Qt::black);
+    palette.setColor(group, QPalette::Window, grey);
+    palette.setColor(group, QPalette::Button, grey);
+    for (const auto role :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+      palette.setColor(group, role, bevels.color(group, role));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+      palette.setColor(group, role, Readable(base.color(group, role), grey, minimum, fallback));
+    if (ContrastRatio(base.color(group, QPalette::Text), base.color(group, QPalette::Base)) <
+        minimum) {
+      palette.setColor(group, QPalette::Base, disabled ? grey : QColor(Qt::white));
+      palette.setColor(group, QPalette::Text, fallback);
+    }
+  }
   return palette;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class QColor;
 class QFont;
 class QPalette;
 class QWidget;
@@ -28,7 +29,19 @@ void Place(QWidget *widget, const QString &controlName, int left, int top, int w
 // The design font: bold 8.25 point, "MS Sans Serif" or else Liberation Sans.
 QFont DesignFont();
 
-// `base` with the grey window background of the design.
+// The design's window grey, 0xC0C0C0.
+QColor DesignGrey();
+
+// `base` with the grey window background of the design and text that stays
+// readable on it whatever the desktop's theme: the theme's text colours are
+// kept where they reach a contrast of 4.5:1 on the grey (3:1 for disabled
+// text), and black (a dark grey when disabled) takes their place where they
+// do not, as on a dark theme. The text box keeps the theme's own colours
+// where its text is readable on its own background, and is black on white
+// otherwise. The bevel colours are derived from the grey.
 QPalette DesignPalette(const QPalette &base);
+
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b);
 
 }  // namespace common

@@ -54,7 +54,7 @@ constexpr char16_t kTooShortWarning[] = u"A verb part must consist of at least 2
 
 Form1::Form1()
     : Form(QStringLiteral("Form1"), QStringLiteral("Tenselle"), 3255, 4335,
-           common::TitleButtons::CloseAndMinimize) {
+           common::WindowKind::Main) {
   QMenu *f = AddMenu(QStringLiteral("&File"), QStringLiteral("f"));
   QAction *e = f->addAction(QStringLiteral("&Exit"));
   e->setObjectName(QStringLiteral("e"));

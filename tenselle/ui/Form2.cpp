@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <span>
 
-#include "common/ui/Clipboard.h"
+#include "common/ui/FormLabels.h"
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
@@ -24,7 +24,7 @@ struct Position {
 constexpr Position kLabelPositions[6] = {{120, 120},  {120, 480},  {120, 840},
                                          {2040, 120}, {2040, 480}, {2040, 840}};
 
-// What each label shows, for a screen reader.
+// What each label shows, read out before its form.
 constexpr const char *kPersons[6] = {"1st person singular", "2nd person singular",
                                      "3rd person singular", "1st person plural",
                                      "2nd person plural",   "3rd person plural"};
@@ -33,13 +33,13 @@ constexpr const char *kPersons[6] = {"1st person singular", "2nd person singular
 
 Form2::Form2()
     : Form(QStringLiteral("Form2"), QStringLiteral("Conjugation"), 3975, 1695,
-           common::TitleButtons::CloseAndMinimize) {
+           common::WindowKind::Secondary) {
   for (size_t i = 0; i < label1_.size(); ++i) {
     auto *label = new QLabel(QStringLiteral(" "), Client());
     common::Place(label, QStringLiteral("Label1_%1").arg(i), kLabelPositions[i].left,
                   kLabelPositions[i].top, 1695, 255);
     label->setAutoFillBackground(true);
-    label->setAccessibleDescription(QString::fromLatin1(kPersons[i]));
+    common::MakeFormLabel(label, QString::fromLatin1(kPersons[i]));
     label1_[i] = label;
   }
   const std::span<QLabel *const> labels(label1_);
@@ -55,7 +55,8 @@ Form2::Form2()
 
 void Form2::Form_Activate() {
   const PersonForms &forms = Module1::State().forms;
-  for (size_t i = 0; i < label1_.size(); ++i) label1_[i]->setText(common::ToQString(forms[i]));
+  for (size_t i = 0; i < label1_.size(); ++i)
+    common::SetForm(label1_[i], common::ToQString(forms[i]));
 }
 
 void Form2::Command1_Click() {

@@ -9,7 +9,7 @@ namespace tenselle {
 
 Form3::Form3()
     : Form(QStringLiteral("Form3"), QStringLiteral("About Tenselle"), 3255, 1695,
-           common::TitleButtons::CloseOnly) {
+           common::WindowKind::About) {
   command1_ = common::PlaceAboutContents(
       Client(), {QStringLiteral("Label1"), QStringLiteral("Tenselle")},
       {QStringLiteral("Label3"), QStringLiteral("Written by the Tenselle developers")},

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives one program end to end through AT-SPI, as a screen reader or
 another assistive-technology client would: set texts, press buttons, toggle
-options and read the result labels back, names and descriptions included.
+options and read the result labels back, each named by its person or case and its form.
 
 Usage: drive.py tenselle|casora  (the program must already be running on
 the same accessibility bus, with Qt's bridge on)
@@ -87,7 +87,7 @@ def expect(holds, what, otherwise=""):
 
 def result_labels(win):
     labels = [d for d in descendants(win) if d.getRoleName() == "label"]
-    return [(l.name, l.description) for l in labels]
+    return [l.name for l in labels]
 
 
 def tenselle():
@@ -102,9 +102,9 @@ def tenselle():
     result = window(app, "Conjugation")
     labels = result_labels(result)
     expect(labels == [
-        ("amavi", "1st person singular"), ("amavisti", "2nd person singular"),
-        ("amavit", "3rd person singular"), ("amavimus", "1st person plural"),
-        ("amavistis", "2nd person plural"), ("amaverunt", "3rd person plural")],
+        "1st person singular: amavi", "2nd person singular: amavisti",
+        "3rd person singular: amavit", "1st person plural: amavimus",
+        "2nd person plural: amavistis", "3rd person plural: amaverunt"],
         "the six forms with their persons", f"got {labels}")
     act(control(result, "push button", "Conjugate Another"))
     main = window(app, "Tenselle")
@@ -139,11 +139,11 @@ def casora():
     result = window(app, "Here is rex declined:")
     labels = result_labels(result)
     expect(labels == [
-        ("rex", "nominative singular"), ("regis", "genitive singular"),
-        ("regi", "dative singular"), ("regem", "accusative singular"),
-        ("rege", "ablative singular"), ("reges", "nominative plural"),
-        ("regum", "genitive plural"), ("regibus", "dative plural"),
-        ("reges", "accusative plural"), ("regibus", "ablative plural")],
+        "nominative singular: rex", "genitive singular: regis",
+        "dative singular: regi", "accusative singular: regem",
+        "ablative singular: rege", "nominative plural: reges",
+        "genitive plural: regum", "dative plural: regibus",
+        "accusative plural: reges", "ablative plural: regibus"],
         "the ten forms with their cases", f"got {labels}")
     act(control(result, "push button", "New Word"))
     main = window(app, "Casora")

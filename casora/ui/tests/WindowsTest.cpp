@@ -497,8 +497,8 @@ TEST_F(CasoraTest, CtrlCCopiesTheFormsAsAGridAndEachLabelNamesItsCase) {
     EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->text(QAccessible::Name), forms[i]);
-    EXPECT_EQ(a->text(QAccessible::Description), QString::fromLatin1(cases[i]));
+    EXPECT_EQ(a->text(QAccessible::Name),
+              QString::fromLatin1(cases[i]) + QStringLiteral(": ") + forms[i]);
   }
 
   Answer(form4);
@@ -515,7 +515,7 @@ TEST_F(CasoraTest, EverythingCanBeDoneWithTheKeyboard) {
   using common::testing::PressKey;
   using common::testing::TypeKeys;
   Form1 *form1 = Form1::Instance();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
   EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
   QStringList order;
   for (int i = 0; i < 3; ++i) {
@@ -548,7 +548,7 @@ TEST_F(CasoraTest, EverythingCanBeDoneWithTheKeyboard) {
   EXPECT_EQ(FormsShown()[6], QStringLiteral("urbium"));
   PressKey(Form4::Instance(), Qt::Key_Return);  // New Word, the default button
 
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
   EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
   TypeKeys(form1, QStringLiteral("dominus"));
   PressKey(form1, Qt::Key_Return);

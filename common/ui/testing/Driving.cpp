@@ -9,6 +9,11 @@
 
 namespace common::testing {
 
+bool WaitUntilActive(QWidget *window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); },
+                         1000);
+}
+
 void Click(QWidget *window, const QString &button) {
   if (auto *b = Control<QPushButton>(window, button)) QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -20,7 +25,7 @@ void ClickOption(QWidget *window, const QString &option) {
 }
 
 void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(WaitUntilActive(window));
   QTest::keyClick(window, menuKey, Qt::AltModifier);
   QWidget *popup = QApplication::activePopupWidget();
   ASSERT_NE(popup, nullptr) << "the menu did not open";
@@ -30,7 +35,7 @@ void ChooseMenu(QWidget *window, Qt::Key menuKey, Qt::Key commandKey) {
 namespace {
 
 QWidget *KeyTarget(QWidget *window) {
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+  EXPECT_TRUE(WaitUntilActive(window)) << window->objectName().toStdString();
   QWidget *focus = QApplication::focusWidget();
   return focus ? focus : window;
 }
@@ -44,7 +49,7 @@ void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void TypeKeys(QWidget *window, const QString &text) { QTest::keyClicks(KeyTarget(window), text); }
 
 QString FocusName(QWidget *window) {
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+  EXPECT_TRUE(WaitUntilActive(window)) << window->objectName().toStdString();
   QWidget *focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QString();
 }

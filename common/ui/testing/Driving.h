@@ -17,6 +17,12 @@ T *Control(const QWidget *window, const QString &name) {
   return control;
 }
 
+// Waits until `window` is the application's active window, as the window
+// system reports it; false when it does not become active within a second.
+// (QTest::qWaitForWindowActive counts a window as active while a window
+// transient for it is, and so returns too early for the main window.)
+[[nodiscard]] bool WaitUntilActive(QWidget *window);
+
 // Clicks the push button `button` of `window` with the mouse.
 void Click(QWidget *window, const QString &button);
 

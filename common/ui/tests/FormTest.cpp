@@ -6,14 +6,20 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
+#include "common/ui/testing/Driving.h"
 #include "common/ui/testing/ProgramObserver.h"
 
 namespace {
@@ -29,6 +35,7 @@ struct Events {
   int activations = 0;
   int unloads = 0;
   int clicks = 0;
+  int exitClicks = 0;
 };
 
 template <typename T>
@@ -36,17 +43,26 @@ class ProbeForm : public common::Form<T> {
  public:
   static inline Events events;
   QLineEdit *text1;
-  QPushButton *command1;
+  QPushButton *command1;  // the default button
+  QPushButton *command2;
+  QRadioButton *option1;
 
  protected:
-  explicit ProbeForm(const QString &name)
-      : common::Form<T>(name, name, 3000, 1500, common::TitleButtons::CloseAndMinimize),
+  ProbeForm(const QString &name, common::WindowKind kind)
+      : common::Form<T>(name, name, 3000, 1500, kind),
         text1(new QLineEdit(this->Client())),
-        command1(new QPushButton(QStringLiteral("OK"), this->Client())) {
+        command1(new QPushButton(QStringLiteral("OK"), this->Client())),
+        command2(new QPushButton(QStringLiteral("Exit"), this->Client())) {
     common::Place(text1, QStringLiteral("Text1"), 120, 120, 2000, 285);
     common::Place(command1, QStringLiteral("Command1"), 120, 600, 1200, 375);
+    common::Place(command2, QStringLiteral("Command2"), 1440, 600, 1200, 375);
+    auto *frame = new QGroupBox(QStringLiteral("Frame"), this->Client());
+    common::Place(frame, QStringLiteral("Frame1"), 120, 1000, 2000, 495);
+    option1 = new QRadioButton(QStringLiteral("Option"), frame);
+    common::Place(option1, QStringLiteral("Option1"), 120, 240, 1200, 255);
     command1->setDefault(true);
     QObject::connect(command1, &QPushButton::clicked, this, [] { ++events.clicks; });
+    QObject::connect(command2, &QPushButton::clicked, this, [] { ++events.exitClicks; });
   }
   void Form_Load() override { ++events.loads; }
   void Form_Activate() override { ++events.activations; }
@@ -55,12 +71,12 @@ class ProbeForm : public common::Form<T> {
 
 class FormA : public ProbeForm<FormA> {
  public:
-  FormA() : ProbeForm(QStringLiteral("FormA")) {}
+  FormA() : ProbeForm(QStringLiteral("FormA"), common::WindowKind::Main) {}
 };
 
 class FormB : public ProbeForm<FormB> {
  public:
-  FormB() : ProbeForm(QStringLiteral("FormB")) {}
+  FormB() : ProbeForm(QStringLiteral("FormB"), common::WindowKind::Secondary) {}
 };
 
 class FormTest : public testing::Test {
@@ -168,14 +184,48 @@ TEST_F(FormTest, TitleBarCloseUnloadsAndTheNextUseIsFresh) {
   EXPECT_EQ(FormA::events.unloads, 1) << "hiding is not unloading";
 }
 
-TEST_F(FormTest, EnterClicksTheDefaultButtonAndEscapeDoesNothing) {
+// Enter answers the window from wherever the focus is, also where the
+// platform theme would have the focused option button take it; a focused
+// push button takes it itself. Buttons are default only where made so.
+TEST_F(FormTest, EnterClicksTheDefaultOrFocusedButtonAndEscapeDoesNothing) {
   FormA *a = FormA::Instance();
   a->Show();
+  ASSERT_TRUE(common::testing::WaitUntilActive(a));
   QTest::keyClick(a->text1, Qt::Key_Escape);
   EXPECT_TRUE(a->isVisible());
   EXPECT_EQ(FormA::events.unloads, 0);
+  EXPECT_FALSE(a->command2->isDefault());
+  EXPECT_FALSE(a->command2->autoDefault()) << "a dialog's buttons are not default by focus";
+
+  const struct {
+    const char *name;
+    QWidget *focus;
+    Qt::KeyboardModifiers modifiers;
+    int clicks, exitClicks;
+  } cases[] = {
+      {"text box", a->text1, {}, 1, 0},
+      {"option button", a->option1, {}, 1, 0},
+      {"option button, keypad Enter", a->option1, Qt::KeypadModifier, 1, 0},
+      {"focused non-default button", a->command2, {}, 0, 1},
+      {"focused default button", a->command1, {}, 1, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    FormA::events.clicks = FormA::events.exitClicks = 0;
+    c.focus->setFocus();
+    const Qt::Key key = c.modifiers ? Qt::Key_Enter : Qt::Key_Return;
+    QTest::keyClick(c.focus, key, c.modifiers);
+    EXPECT_EQ(FormA::events.clicks, c.clicks);
+    EXPECT_EQ(FormA::events.exitClicks, c.exitClicks);
+  }
+
+  FormA::events.clicks = 0;
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(a->text1, &repeat);
+  EXPECT_EQ(FormA::events.clicks, 0) << "a held key does not repeat the command";
+  a->command1->setEnabled(false);
   QTest::keyClick(a->text1, Qt::Key_Return);
-  EXPECT_EQ(FormA::events.clicks, 1);
+  EXPECT_EQ(FormA::events.clicks, 0) << "a disabled default button is not clicked";
 }
 
 TEST_F(FormTest, DisabledWindowTakesNoInputAndLeavesTheOthersUsable) {
@@ -214,6 +264,101 @@ TEST_F(FormTest, HidingTheActiveWindowActivatesTheLastVisibleEnabledOne) {
   b->Show();
   CloseFromTitleBar(b);
   EXPECT_EQ(FormA::events.activations, 3);
+}
+
+TEST_F(FormTest, CloseRequestToADisabledWindowIsRefusedAndBringsUpTheOther) {
+  FormA *a = FormA::Instance();
+  FormB *b = FormB::Instance();
+  a->Show();
+  a->setEnabled(false);
+  b->Show();
+  ASSERT_TRUE(common::testing::WaitUntilActive(b));
+  SendActivation(a, QEvent::WindowActivate);  // the user clicks the disabled window
+  EXPECT_TRUE(common::testing::WaitUntilActive(b));
+  EXPECT_EQ(FormB::events.activations, 1) << "coming back to the front is no new activation";
+
+  CloseFromTitleBar(a);
+  SettleEvents();
+  EXPECT_TRUE(FormA::Exists());
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_EQ(FormA::events.unloads, 0);
+  EXPECT_TRUE(common::testing::WaitUntilActive(b));
+
+  a->setEnabled(true);
+  CloseFromTitleBar(a);
+  EXPECT_EQ(FormA::events.unloads, 1) << "an enabled window still closes";
+}
+
+TEST_F(FormTest, SecondaryWindowIsTransientForTheMainOneAndComesBackWhereItWas) {
+  FormA *a = FormA::Instance();
+  a->Show();
+  a->move(200, 150);
+  FormB *b = FormB::Instance();
+  b->Show();
+  ASSERT_NE(b->windowHandle(), nullptr);
+  EXPECT_EQ(b->windowHandle()->transientParent(), a->windowHandle());
+  EXPECT_EQ(b->parentWidget(), nullptr) << "not disabled together with the main window";
+  EXPECT_EQ(b->frameGeometry().center(), a->frameGeometry().center()) << "first shown over it";
+
+  b->move(b->pos() + QPoint(37, 23));
+  const QPoint moved = b->pos();
+  b->Hide();
+  b->Show();
+  EXPECT_EQ(b->pos(), moved);
+}
+
+TEST_F(FormTest, SetFocusRestoresAMinimisedWindow) {
+  FormA *a = FormA::Instance();
+  a->Show();
+  a->showMinimized();
+  ASSERT_TRUE(a->isMinimized());
+  a->SetFocus();
+  EXPECT_FALSE(a->isMinimized());
+  EXPECT_TRUE(a->isVisible());
+}
+
+// The theme's text colours where they are readable on the grey, black (or,
+// disabled, a dark grey) where they are not; the text box keeps its own
+// colours where they are readable on its own background.
+TEST(DesignPaletteTest, KeepsEveryTextReadableOnTheGrey) {
+  QPalette dark(QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));
+  dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7F, 0x7F, 0x7F));
+  dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7F, 0x7F, 0x7F));
+  QPalette light = QApplication::style()->standardPalette();
+  light.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x30));  // readable: kept
+  const struct {
+    const char *name;
+    QPalette base;
+  } themes[] = {{"light", light}, {"dark", dark}};
+  for (const auto &theme : themes) {
+    SCOPED_TRACE(theme.name);
+    const QPalette p = common::DesignPalette(theme.base);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      const double minimum = group == QPalette::Disabled ? 3.0 : 4.5;
+      EXPECT_EQ(p.color(group, QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+      for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+        EXPECT_GE(common::ContrastRatio(p.color(group, role), p.color(group, QPalette::Window)),
+                  minimum)
+            << group << " " << role;
+      EXPECT_GE(
+          common::ContrastRatio(p.color(group, QPalette::Text), p.color(group, QPalette::Base)),
+          minimum)
+          << group;
+    }
+  }
+  EXPECT_EQ(common::DesignPalette(light).color(QPalette::Active, QPalette::WindowText),
+            QColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(common::DesignPalette(dark).color(QPalette::Active, QPalette::WindowText),
+            QColor(Qt::black));
+  EXPECT_EQ(common::DesignPalette(dark).color(QPalette::Active, QPalette::Base),
+            QColor(0x2A, 0x2A, 0x2A))
+      << "white on the dark text box is readable and stays";
+  EXPECT_NEAR(common::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
 }
 
 TEST_F(FormTest, WindowsAreLaidOutInTwipsWithTheDesignLook) {

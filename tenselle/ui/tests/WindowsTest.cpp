@@ -204,7 +204,7 @@ TEST_F(TenselleTest, ConjugationWindowHasItsDesignedControls) {
   EXPECT_EQ(another->text(), QStringLiteral("Conjugate Another"));
   EXPECT_EQ(exit->text(), QStringLiteral("Exit"));
   // Neither is the window's default button: Enter clicks the focused one.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form2));
+  ASSERT_TRUE(common::testing::WaitUntilActive(form2));
   exit->setFocus();
   QTest::keyClick(exit, Qt::Key_Return);
   EXPECT_EQ(observer.endRequests(), 1);
@@ -389,8 +389,8 @@ TEST_F(TenselleTest, AScreenReaderHearsThePromptAndEachFormsPerson) {
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(
         Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i)));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(QAccessible::Name), forms[i]);
-    EXPECT_EQ(label->text(QAccessible::Description), QString::fromLatin1(persons[i]));
+    EXPECT_EQ(label->text(QAccessible::Name),
+              QString::fromLatin1(persons[i]) + QStringLiteral(": ") + forms[i]);
   }
 }
 
@@ -401,7 +401,7 @@ TEST_F(TenselleTest, EverythingCanBeDoneWithTheKeyboard) {
   using common::testing::FocusName;
   using common::testing::PressKey;
   Form1 *form1 = Form1::Instance();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
   EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
   QStringList order;
   for (int i = 0; i < 6; ++i) {
@@ -433,7 +433,7 @@ TEST_F(TenselleTest, EverythingCanBeDoneWithTheKeyboard) {
   EXPECT_TRUE(Form2::Instance()->isVisible()) << "Escape does nothing";
   PressKey(Form2::Instance(), Qt::Key_Return);  // Conjugate Another has the focus
   EXPECT_FALSE(Form2::Instance()->isVisible());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
   EXPECT_EQ(FocusName(form1), QStringLiteral("Text1"));
 
   ChooseMenu(form1, Qt::Key_H, Qt::Key_A);

@@ -1,28 +1,53 @@
-#include "common/ui/Clipboard.h"
+#include "common/ui/FormLabels.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
+#include <QVariant>
 #include <QWidget>
 #include <cassert>
 #include <vector>
 
 namespace common {
 
+namespace {
+
+constexpr char kFormProperty[] = "form";
+constexpr char kWhatProperty[] = "formLabelFor";
+
+}  // namespace
+
+void MakeFormLabel(QLabel *label, const QString &what) {
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setProperty(kWhatProperty, what);
+  label->setAccessibleName(what);
+}
+
+void SetForm(QLabel *label, const QString &form) {
+  label->setProperty(kFormProperty, form);
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  const QString shown = label->fontMetrics().elidedText(form, Qt::ElideMiddle, room);
+  label->setText(shown);
+  label->setToolTip(shown == form ? QString() : form);
+  label->setAccessibleName(label->property(kWhatProperty).toString() + QStringLiteral(": ") + form);
+}
+
+QString FormOf(const QLabel *label) { return label->property(kFormProperty).toString(); }
+
 QString GridText(std::span<QLabel *const> singular, std::span<QLabel *const> plural) {
   assert(singular.size() == plural.size() && "a grid row needs a singular and a plural");
   QString grid;
   for (size_t row = 0; row < singular.size(); ++row)
-    grid += singular[row]->text() + QLatin1Char('\t') + plural[row]->text() + QLatin1Char('\n');
+    grid += FormOf(singular[row]) + QLatin1Char('\t') + FormOf(plural[row]) + QLatin1Char('\n');
   return grid;
 }
 
 void MakeFormsCopyable(QWidget *window, std::span<QLabel *const> singular,
                        std::span<QLabel *const> plural) {
-  for (auto column : {singular, plural})
-    for (QLabel *label : column) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto *copy = new QShortcut(QKeySequence::Copy, window);
   copy->setObjectName(QStringLiteral("copyForms"));
   QObject::connect(copy, &QShortcut::activated, window,

@@ -1,0 +1,38 @@
+// The labels of the result windows, which show one form each: the whole
+// form where it fits the label, and otherwise the form shortened in the
+// middle with an ellipsis ("circumnavi…us eramus"), so that a label never
+// shows a cut-off piece of a form as if it were the form. What a label
+// stands for ("1st person singular") and its whole form reach screen readers
+// as its accessible name, and copying takes the whole forms as a grid.
+#pragma once
+
+#include <QString>
+#include <span>
+
+class QLabel;
+class QWidget;
+
+namespace common {
+
+// Makes `label` a form label for `what` (read out as "what: form"): plain
+// text, selectable with the mouse.
+void MakeFormLabel(QLabel *label, const QString &what);
+
+// Shows `form` in `label`, elided in the middle with "…" when it is wider
+// than the label, in which case the tooltip holds the whole form. The
+// accessible name becomes "what: form" with the whole form.
+void SetForm(QLabel *label, const QString &form);
+
+// The whole form that `label` shows, elided or not.
+QString FormOf(const QLabel *label);
+
+// The whole forms of `singular` and `plural`, a row for each pair in the
+// window's order, a tab between the two and a newline after each row.
+QString GridText(std::span<QLabel *const> singular, std::span<QLabel *const> plural);
+
+// Makes Ctrl+C (the platform's Copy key) in `window` put GridText of the
+// labels on the clipboard. Nothing visible changes.
+void MakeFormsCopyable(QWidget *window, std::span<QLabel *const> singular,
+                       std::span<QLabel *const> plural);
+
+}  // namespace common

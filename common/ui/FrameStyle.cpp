@@ -1,0 +1,73 @@
+#include "common/ui/FrameStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QRegion>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+
+namespace common {
+
+namespace {
+
+// Where the caption starts within the frame, and the gap the line leaves on
+// either side of it, in units of the caption font's average character width.
+constexpr double kCaptionIndent = 1.0, kCaptionGap = 0.35;
+
+QRect CaptionRect(const QStyleOptionGroupBox &box) {
+  const QFontMetrics &fm = box.fontMetrics;
+  const int gap = qRound(fm.averageCharWidth() * kCaptionGap);
+  const int left = box.rect.left() + qRound(fm.averageCharWidth() * kCaptionIndent);
+  const int width = fm.horizontalAdvance(box.text) + 2 * gap;
+  return QRect(left, box.rect.top(), std::min(width, box.rect.right() - left), fm.height());
+}
+
+QRect LineRect(const QStyleOptionGroupBox &box) {
+  return box.rect.adjusted(0, box.fontMetrics.height() / 2, 0, 0);
+}
+
+}  // namespace
+
+FrameStyle::FrameStyle() = default;
+
+FrameStyle *FrameStyle::Instance() {
+  static FrameStyle *const style = [] {
+    auto *s = new FrameStyle;
+    s->setParent(qApp);
+    return s;
+  }();
+  return style;
+}
+
+QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                 SubControl subControl, const QWidget *widget) const {
+  const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+  if (control != CC_GroupBox || !box)
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+  if (subControl == SC_GroupBoxLabel) return CaptionRect(*box);
+  if (subControl == SC_GroupBoxFrame || subControl == SC_GroupBoxContents) return LineRect(*box);
+  return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                    QPainter *painter, const QWidget *widget) const {
+  const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+  if (control != CC_GroupBox || !box) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  const QRect caption = CaptionRect(*box);
+  painter->save();
+  painter->setClipRegion(QRegion(box->rect).subtracted(QRegion(caption)));
+  const QRect line = LineRect(*box);
+  // An etched line: a dark one with a light one just inside and below it.
+  painter->setPen(box->palette.color(QPalette::Dark));
+  painter->drawRect(line.adjusted(0, 0, -2, -2));
+  painter->setPen(box->palette.color(QPalette::Light));
+  painter->drawRect(line.adjusted(1, 1, -1, -1));
+  painter->restore();
+  drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
+               box->state & State_Enabled, box->text, QPalette::WindowText);
+}
+
+}  // namespace common
