@@ -2,8 +2,11 @@
 # The robustness checks, run after tools/setup.sh has built build/:
 #   1. the whole test suite, window tests included, built with AddressSanitizer
 #      and UndefinedBehaviorSanitizer (no recovery, leak detection on);
-#   2. the fuzz targets built with libFuzzer (clang): the seed corpus replayed,
-#      then each target fuzzed for FUZZ_SECONDS (default 60);
+#   2. the fuzz targets built with libFuzzer (clang): the seed corpus replayed
+#      whole (the 32,767-unit seeds included), then each target fuzzed for
+#      FUZZ_SECONDS (default 60) on inputs of up to FUZZ_MAX_LEN bytes
+#      (default 512), where it runs fast enough to reach depth; prints each
+#      target's executions per second;
 #   3. clang-tidy (.clang-tidy) and cppcheck over the project's own code;
 #   4. one scripted session of each real program under valgrind's memcheck.
 # Any finding fails the run. Like tools/setup.sh, it installs the Debian
@@ -11,9 +14,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-ensure_packages clang libclang-rt-14-dev clang-tidy cppcheck valgrind xdotool
+ensure_packages "${SETUP_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_max_len=${FUZZ_MAX_LEN:-512}
 [[ -f build/compile_commands.json ]] || { echo "run tools/setup.sh test first" >&2; exit 1; }
 
 echo "== sanitizers"
@@ -33,16 +37,19 @@ cmake --build build-fuzz --parallel "$jobs"
 (cd build-fuzz && ctest --output-on-failure --parallel "$jobs")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+summary=()
 for target in common/text/fuzz/text_fuzz tenselle/engine/fuzz/conjugate_fuzz \
   casora/engine/fuzz/decline_flow_fuzz; do
   name=$(basename "$target")
   mkdir -p "$work/$name"
-  echo "-- $name for ${fuzz_seconds}s"
+  echo "-- $name for ${fuzz_seconds}s, inputs up to $fuzz_max_len bytes"
   status=0
-  "build-fuzz/$target" -max_total_time="$fuzz_seconds" -max_len=65538 -print_final_stats=1 \
+  "build-fuzz/$target" -max_total_time="$fuzz_seconds" -max_len="$fuzz_max_len" -print_final_stats=1 \
     -dict=common/fuzzing/endings.dict -artifact_prefix="$work/$name-" \
     "$work/$name" "$(dirname "$target")/corpus" >"$work/$name.log" 2>&1 || status=$?
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$work/$name.log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/$name.log")
+  summary+=("$(printf '%-20s %12s execs %8s execs/s' "$name" "${runs:-?}" "${rate:-?}")")
   if ((status != 0)); then
     tail -40 "$work/$name.log"
     for crash in "$work/$name"-*; do [[ -e $crash ]] && base64 "$crash"; done
@@ -50,6 +57,7 @@ for target in common/text/fuzz/text_fuzz tenselle/engine/fuzz/conjugate_fuzz \
     exit 1
   fi
 done
+printf '%s\n' "${summary[@]}"
 
 echo "== clang-tidy"
 tidy_status=0

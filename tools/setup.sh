@@ -12,9 +12,7 @@ if [[ $what != test && $what != run ]]; then
 fi
 
 source tools/packages.sh
-ensure_packages build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev \
-  fonts-liberation2 xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi \
-  desktop-file-utils appstream
+ensure_packages "${SETUP_PACKAGES[@]}"
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
