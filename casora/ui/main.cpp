@@ -2,12 +2,14 @@
 // way out ends the process from a handler.
 #include <QApplication>
 
+#include "common/ui/Program.h"
 #include "casora/ui/Form1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Casora"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.latinaids.Casora"));
+  common::SetProgramIcon(QStringLiteral("org.latinaids.Casora"));
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "common/ui/Program.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
@@ -51,6 +52,13 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
 }
 
 void EndProgram() { EndProgramSlot()(); }
+
+void SetProgramIcon(const QString &appId) {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(appId), QSize(size, size));
+  QGuiApplication::setWindowIcon(icon);
+}
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {
   MessageBoxSlot() = handler ? std::move(handler) : RealMessageBox;

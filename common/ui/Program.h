@@ -1,5 +1,5 @@
 // What a window asks of the program as a whole: a modal message box, and
-// ending the program at once.
+// ending the program at once; and the program's icon.
 //
 // Both go through replaceable handlers so that tests can watch a message box
 // or an end of the program without blocking or exiting. The real handlers
@@ -24,6 +24,10 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon);
 // window is asked whether it may close. Under a test handler the call
 // returns, and the caller must do nothing more.
 void EndProgram();
+
+// Makes the icon `appId` (its PNGs compiled into the program under
+// :/icons/SIZExSIZE/APPID.png) the icon of every window of the program.
+void SetProgramIcon(const QString &appId);
 
 using MessageBoxHandler = std::function<void(QWidget *owner, const QString &, MessageIcon)>;
 using EndProgramHandler = std::function<void()>;

@@ -2,12 +2,14 @@
 // way out ends the process from a handler.
 #include <QApplication>
 
+#include "common/ui/Program.h"
 #include "tenselle/ui/Form1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tenselle"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.latinaids.Tenselle"));
+  common::SetProgramIcon(QStringLiteral("org.latinaids.Tenselle"));
   tenselle::Form1::Instance()->Show();
   return QApplication::exec();
 }

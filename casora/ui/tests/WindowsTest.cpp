@@ -24,6 +24,7 @@
 #include "casora/ui/Form6.h"
 #include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
+#include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
@@ -566,6 +567,55 @@ TEST_F(CasoraTest, EverythingCanBeDoneWithTheKeyboard) {
   ChooseMenu(form1, Qt::Key_F, Qt::Key_E);
   EXPECT_EQ(observer.endRequests(), 1);
 }
+
+// Every text of every window, enabled and disabled, read from the rendered
+// pixels under the platform's own palette, a light one and a dark one.
+class CasoraLookTest : public CasoraTest, public testing::WithParamInterface<const char *> {
+ protected:
+  CasoraLookTest() : original_(QApplication::palette()) {
+    QApplication::setPalette(common::testing::PaletteNamed(QString::fromLatin1(GetParam())));
+  }
+  ~CasoraLookTest() override { QApplication::setPalette(original_); }
+
+ private:
+  QPalette original_;
+};
+
+TEST_P(CasoraLookTest, EveryTextIsReadableOnTheGrey) {
+  using common::testing::ExpectReadableText;
+  ExpectReadableText(Form1::Instance());
+  EnterNominative(QStringLiteral("puer"));
+  SettleEvents();
+  ExpectReadableText(Form2::Instance());
+  ClickOption(Form2::Instance(), QStringLiteral("Option1"));
+  Answer(Form2::Instance());
+  SettleEvents();
+  ASSERT_FALSE(Control<QRadioButton>(Form3::Instance(), QStringLiteral("Option2"))->isEnabled());
+  {
+    SCOPED_TRACE("Feminine disabled, main window disabled");
+    ExpectReadableText(Form3::Instance());
+    ExpectReadableText(Form1::Instance());
+  }
+  Answer(Form3::Instance());
+  SettleEvents();
+  ExpectReadableText(Form4::Instance());
+  Answer(Form4::Instance());
+
+  EnterNominative(QStringLiteral("rex"));
+  Answer(Form2::Instance());
+  Answer(Form3::Instance());
+  QTest::keyClicks(Form5::Instance()->findChild<QLineEdit *>(QStringLiteral("Text1")),
+                   QStringLiteral("regis"));
+  SettleEvents();
+  ExpectReadableText(Form5::Instance());
+  Answer(Form5::Instance());
+  Answer(Form4::Instance());
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  SettleEvents();
+  ExpectReadableText(Form6::Instance());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, CasoraLookTest, testing::Values("system", "light", "dark"));
 
 }  // namespace
 }  // namespace casora

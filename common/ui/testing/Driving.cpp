@@ -1,6 +1,8 @@
 #include "common/ui/testing/Driving.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -52,6 +54,27 @@ QString FocusName(QWidget *window) {
   EXPECT_TRUE(WaitUntilActive(window)) << window->objectName().toStdString();
   QWidget *focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QString();
+}
+
+bool ThemeTakesEnterOnOptions() {
+  QDialog dialog;
+  auto *option = new QRadioButton(QStringLiteral("option"), &dialog);
+  auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->move(0, 40);
+  ok->setDefault(true);
+  bool clicked = false;
+  QObject::connect(ok, &QPushButton::clicked, [&clicked] { clicked = true; });
+  dialog.show();
+  option->setFocus();
+  QTest::keyClick(option, Qt::Key_Return);
+  return !clicked;
+}
+
+void ExpectThemeOfTheRun() {
+  if (qgetenv("LATIN_EXPECT_GTK_THEME") != "1") return;
+  EXPECT_TRUE(ThemeTakesEnterOnOptions()) << "the GTK platform theme is not in use";
+  EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128)
+      << "the dark theme is not in use";
 }
 
 int Pixels(const QWidget *window, int twips) { return TwipsToPixels(window, twips); }

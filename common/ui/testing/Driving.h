@@ -45,6 +45,16 @@ void TypeKeys(QWidget *window, const QString &text);
 // active, or "" when none has it.
 QString FocusName(QWidget *window);
 
+// Whether the platform theme makes Enter press a focused option button, so
+// that a plain dialog never sees it (GTK's theme does, Qt's own does not).
+// Tried on a throwaway dialog of plain Qt widgets.
+bool ThemeTakesEnterOnOptions();
+
+// Fails the test unless the platform theme is the one the run expects:
+// with LATIN_EXPECT_GTK_THEME=1 in the environment, one that takes Enter on
+// option buttons and gives the application a dark palette.
+void ExpectThemeOfTheRun();
+
 // Pixels for a length in twips at `window`'s logical DPI.
 int Pixels(const QWidget *window, int twips);
 

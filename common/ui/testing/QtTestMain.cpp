@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "common/ui/testing/Contrast.h"
+
 int main(int argc, char **argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  common::testing::PaletteNamed(QStringLiteral("system"));  // as the platform theme gave it
   return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
@@ -444,6 +445,78 @@ TEST_F(TenselleTest, EverythingCanBeDoneWithTheKeyboard) {
   ChooseMenu(form1, Qt::Key_F, Qt::Key_E);
   EXPECT_EQ(observer.endRequests(), 1);
 }
+
+// Enter conjugates from every control of the main window, whatever the
+// platform theme makes of Enter on an option button; in the Conjugation
+// window, which has no default button, it presses only a focused button.
+TEST_F(TenselleTest, EnterConjugatesFromEveryControl) {
+  common::testing::ExpectThemeOfTheRun();
+  Form1 *form1 = Form1::Instance();
+  TypePart(QStringLiteral("amo"));
+  QStringList controls = {QStringLiteral("Text1")};
+  for (int o = 1; o <= 12; ++o) controls << QStringLiteral("Option%1").arg(o);
+  for (const QString &name : controls) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(common::testing::WaitUntilActive(form1));
+    auto *control = Control<QWidget>(form1, name);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Return);
+    ASSERT_TRUE(Form2::Exists() && Form2::Instance()->isVisible()) << "Enter did not conjugate";
+    EXPECT_FALSE(form1->isEnabled());
+    EXPECT_EQ(observer.messages().size(), 0u);
+    Click(Form2::Instance(), QStringLiteral("Command1"));
+    ClickOption(QStringLiteral("Option1"));
+    ClickOption(QStringLiteral("Option7"));
+    ClickOption(QStringLiteral("Option9"));
+  }
+
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  Form2 *form2 = Form2::Instance();
+  ASSERT_TRUE(common::testing::WaitUntilActive(form2));
+  for (const char *name : {"Command1", "Command2"})
+    EXPECT_FALSE(Control<QPushButton>(form2, QString::fromLatin1(name))->isDefault()) << name;
+  Control<QPushButton>(form2, QStringLiteral("Command2"))->setFocus();
+  auto *label = Control<QLabel>(form2, QStringLiteral("Label1_0"));
+  QTest::mouseClick(label, Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(form2->isVisible()) << "Enter after a click on a form ran Conjugate Another";
+  EXPECT_EQ(observer.endRequests(), 0);
+}
+
+// Every text of every window, enabled and disabled, read from the rendered
+// pixels under the platform's own palette, a light one and a dark one.
+class TenselleLookTest : public TenselleTest, public testing::WithParamInterface<const char *> {
+ protected:
+  TenselleLookTest() : original_(QApplication::palette()) {
+    QApplication::setPalette(common::testing::PaletteNamed(QString::fromLatin1(GetParam())));
+  }
+  ~TenselleLookTest() override { QApplication::setPalette(original_); }
+
+ private:
+  QPalette original_;
+};
+
+TEST_P(TenselleLookTest, EveryTextIsReadableOnTheGrey) {
+  using common::testing::ExpectReadableText;
+  Form1 *form1 = Form1::Instance();
+  SettleEvents();
+  ExpectReadableText(form1);
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  SettleEvents();
+  ASSERT_FALSE(form1->isEnabled());
+  {
+    SCOPED_TRACE("main window disabled under the Conjugation window");
+    ExpectReadableText(form1);
+  }
+  ExpectReadableText(Form2::Instance());
+  Click(Form2::Instance(), QStringLiteral("Command1"));
+  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
+  SettleEvents();
+  ExpectReadableText(Form3::Instance());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TenselleLookTest, testing::Values("system", "light", "dark"));
 
 }  // namespace
 }  // namespace tenselle

@@ -1,0 +1,133 @@
+#include "common/ui/testing/Contrast.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QWidget>
+
+#include "common/ui/Look.h"
+
+namespace common::testing {
+
+namespace {
+
+double Measure(const QImage &image, const QRect &region) {
+  QHash<QRgb, int> counts;
+  const QRect r = region.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000];
+  if (counts.isEmpty()) return 0;
+  QRgb background = counts.constBegin().key();
+  for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+    if (it.value() > counts.value(background)) background = it.key();
+  double best = 1;
+  for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+    best = std::max(best, ContrastRatio(QColor(background), QColor(it.key())));
+  return best;
+}
+
+// The part of `w`'s own image that holds its text, leaving out frames,
+// bevels and option indicators, which are not text.
+QRect TextRegion(QWidget *w) {
+  QStyle *style = w->style();
+  if (auto *option = qobject_cast<QRadioButton *>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(option);
+    opt.text = option->text();
+    return style->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
+  }
+  if (auto *button = qobject_cast<QPushButton *>(w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    const int bevel = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, button) + 1;
+    return button->rect().adjusted(bevel, bevel, -bevel, -bevel);
+  }
+  if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(frame);
+    opt.text = frame->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+  }
+  if (qobject_cast<QLineEdit *>(w)) return w->rect().adjusted(3, 3, -3, -3);
+  return w->rect();
+}
+
+bool ShowsText(QWidget *w) {
+  if (auto *label = qobject_cast<QLabel *>(w)) return !label->text().trimmed().isEmpty();
+  if (auto *button = qobject_cast<QAbstractButton *>(w)) return !button->text().isEmpty();
+  if (auto *frame = qobject_cast<QGroupBox *>(w)) return !frame->title().isEmpty();
+  if (auto *box = qobject_cast<QLineEdit *>(w)) return !box->text().isEmpty();
+  return false;
+}
+
+}  // namespace
+
+std::vector<TextContrast> MeasureTextContrast(QWidget *window) {
+  std::vector<TextContrast> measured;
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+      const QImage image = bar->grab().toImage();
+      const qreal ratio = image.devicePixelRatio();
+      for (QAction *menu : bar->actions()) {
+        const QRect r = bar->actionGeometry(menu);
+        measured.push_back({QStringLiteral("menuBar: ") + menu->text(), bar->isEnabled(),
+                            Measure(image, QRect((r.topLeft() * ratio), r.size() * ratio))});
+      }
+      continue;
+    }
+    if (!w->isVisible() || !ShowsText(w)) continue;
+    const QImage image = w->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect r = TextRegion(w);
+    measured.push_back({w->objectName(), w->isEnabled(),
+                        Measure(image, QRect(r.topLeft() * ratio, r.size() * ratio))});
+  }
+  return measured;
+}
+
+void ExpectReadableText(QWidget *window) {
+  const std::vector<TextContrast> measured = MeasureTextContrast(window);
+  EXPECT_FALSE(measured.empty()) << window->objectName().toStdString();
+  for (const TextContrast &m : measured)
+    EXPECT_GE(m.ratio, m.enabled ? 4.5 : 3.0)
+        << window->objectName().toStdString() << " " << m.control.toStdString()
+        << (m.enabled ? " (enabled)" : " (disabled)");
+}
+
+QPalette LightPalette() { return QApplication::style()->standardPalette(); }
+
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35));
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    dark.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+  dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x35, 0x35, 0x35));
+  return dark;
+}
+
+QPalette PaletteNamed(const QString &name) {
+  static const QPalette system = QApplication::palette();
+  if (name == QStringLiteral("light")) return LightPalette();
+  if (name == QStringLiteral("dark")) return DarkPalette();
+  return system;
+}
+
+}  // namespace common::testing

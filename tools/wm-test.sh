@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs PROGRAM under a real window manager (openbox) on a private Xvfb
+# display, inside its own D-Bus session, and checks what only a window
+# manager shows: the secondary window is a dialog transient for the main
+# window and stays above it when the main window is clicked; a close request
+# to the disabled main window leaves the program running; a minimised main
+# window comes back when the secondary window hands back to it; the
+# secondary window reappears where it was hidden; closing the enabled main
+# window ends the program with status 0.
+# Usage: tools/wm-test.sh PROGRAM tenselle|casora
+set -euo pipefail
+if [[ -z ${WM_IN_SESSION:-} ]]; then
+  WM_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+program=$1 which=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb-lib.sh"
+start_xvfb
+pids=($XVFB_PID)
+trap 'kill "${pids[@]}" 2>/dev/null' EXIT
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+pids+=($!)
+for ((i = 0; i < 100; ++i)); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+case $which in
+  tenselle) main_title=Tenselle second_title=Conjugation word=amo ;;
+  casora) main_title=Casora second_title="Here is puella declined:" word=puella ;;
+  *) echo "usage: tools/wm-test.sh PROGRAM tenselle|casora" >&2; exit 2 ;;
+esac
+
+fail() { echo "FAIL: $*"; exit 1; }
+ok() { echo "ok: $*"; }
+hex() { printf '0x%x' "$1"; }
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+# The position of the window's top-left corner on the screen.
+position() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
+viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+running() { kill -0 "$program_pid" 2>/dev/null; }
+# Shows the secondary window from the main one: the word and Enter.
+open_second() {
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key ctrl+a BackSpace
+  xdotool type "$word"
+  xdotool key Return
+  second=$(wait_window "$second_title")
+}
+
+"$program" &
+program_pid=$!
+pids+=($program_pid)
+main=$(wait_window "$main_title")
+
+open_second
+transient=$(xprop -id "$second" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+[[ $transient == $(hex "$main") ]] ||
+  fail "the $second_title window is transient for '$transient', not the main window $(hex "$main")"
+ok "the $second_title window is transient for the main window"
+xprop -id "$second" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+  fail "the $second_title window is no dialog to the window manager"
+ok "it is a dialog to the window manager, which keeps it off the task bar"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) click 1
+sleep 0.5
+order=$(stacking)
+above=$(awk -v m="$(hex "$main")" -v s="$(hex "$second")" \
+  '{for (i = 1; i <= NF; ++i) { if ($i == m) mi = i; if ($i == s) si = i }} END {print (si > mi)}' <<<"$order")
+((above == 1)) || fail "clicking the disabled main window put it above the $second_title window ($order)"
+ok "the $second_title window stays above the main window when that is clicked"
+
+wmctrl -i -c "$main"
+sleep 0.7
+running || fail "a close request to the disabled main window ended the program"
+viewable "$main" && viewable "$second" || fail "a close request to the disabled main window closed a window"
+ok "a close request to the disabled main window is refused"
+
+before=$(position "$second")
+xdotool windowminimize --sync "$main"
+xdotool windowactivate --sync "$second" 2>/dev/null || true
+xdotool key Return  # Conjugate Another or New Word has the keyboard
+for ((i = 0; i < 30; ++i)); do viewable "$main" && ! viewable "$second" && break; sleep 0.1; done
+viewable "$main" || fail "the minimised main window stayed minimised"
+ok "the minimised main window comes back with the focus"
+
+open_second
+after=$(position "$second")
+[[ $before == "$after" ]] || fail "the $second_title window came back at $after, not at $before"
+ok "the $second_title window comes back where it was ($after)"
+
+xdotool windowactivate --sync "$second" 2>/dev/null || true
+xdotool key Return
+for ((i = 0; i < 30; ++i)); do ! viewable "$second" && break; sleep 0.1; done
+wmctrl -i -c "$main"
+status=0
+for ((i = 0; i < 50; ++i)); do running || break; sleep 0.1; done
+running && fail "closing the enabled main window did not end the program"
+wait "$program_pid" || status=$?
+((status == 0)) || fail "the program ended with status $status"
+ok "closing the enabled main window ends the program"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs COMMAND with Qt's X11 platform on a private Xvfb display, inside its
+# own D-Bus session, and exits with its status. The environment passes
+# through, so a caller can choose a platform theme (QT_QPA_PLATFORMTHEME,
+# GTK_THEME) for it. Usage: tools/xvfb-run.sh COMMAND [ARG...]
+set -euo pipefail
+if [[ -z ${XVFB_RUN_IN_SESSION:-} ]]; then
+  XVFB_RUN_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+source "$(dirname "$0")/xvfb-lib.sh"
+start_xvfb
+trap 'kill $XVFB_PID 2>/dev/null' EXIT
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit $status
