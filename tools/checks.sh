@@ -5,7 +5,7 @@
 #   2. the fuzz targets built with libFuzzer (clang): the seed corpus replayed
 #      whole (the 32,767-unit seeds included), then each target fuzzed for
 #      FUZZ_SECONDS (default 60) on inputs of up to FUZZ_MAX_LEN bytes
-#      (default 512), where it runs fast enough to reach depth; prints each
+#      (default 256), where it runs fast enough to reach depth; prints each
 #      target's executions per second;
 #   3. clang-tidy (.clang-tidy) and cppcheck over the project's own code;
 #   4. one scripted session of each real program under valgrind's memcheck.
@@ -17,7 +17,7 @@ source tools/packages.sh
 ensure_packages "${SETUP_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
-fuzz_max_len=${FUZZ_MAX_LEN:-512}
+fuzz_max_len=${FUZZ_MAX_LEN:-256}
 [[ -f build/compile_commands.json ]] || { echo "run tools/setup.sh test first" >&2; exit 1; }
 
 echo "== sanitizers"

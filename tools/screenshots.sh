@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Takes a PNG of every window of both programs, driven by keyboard on a
-# private Xvfb display (xdotool, ImageMagick's import).
+# Takes a PNG of every window of both programs, with its title bar, driven
+# by keyboard on a private Xvfb display under the openbox window manager
+# (xdotool, ImageMagick's import), and one of the main windows under the
+# GTK platform theme with a dark GTK theme, as a GNOME desktop gives them.
 # Usage: tools/screenshots.sh BUILD_DIR OUT_DIR
 set -euo pipefail
+if [[ -z ${SHOTS_IN_SESSION:-} ]]; then
+  SHOTS_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
 build=$1 out=$2
 mkdir -p "$out"
-source "$(dirname "$0")/xvfb-lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+ensure_packages imagemagick
+source "$here/xvfb-lib.sh"
 start_xvfb
-pids=()
-trap 'kill "${pids[@]}" $XVFB_PID 2>/dev/null' EXIT
+pids=($XVFB_PID)
+trap 'kill "${pids[@]}" 2>/dev/null' EXIT
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
 
 shot() {  # TITLE FILE
-  import -window "$(wait_window "$1")" "$out/$2"
+  import -frame -window "$(wait_window "$1")" "$out/$2"
   echo "$out/$2"
 }
 
-keys() { xdotool "$@"; sleep 0.2; }
+keys() { xdotool "$@"; sleep 0.3; }
 
 "$build/tenselle/ui/tenselle" &
 pids+=($!)
@@ -26,7 +37,8 @@ shot Conjugation tenselle-conjugation.png
 keys key Return
 keys key alt+h a
 shot "About Tenselle" tenselle-about.png
-kill "${pids[@]}"
+keys key Return
+keys key alt+f e
 
 "$build/casora/ui/casora" &
 pids+=($!)
@@ -44,3 +56,12 @@ shot "Here is rex declined:" casora-declined.png
 keys key Return
 keys key alt+h a
 shot "About Casora" casora-about.png
+keys key Return
+keys key alt+f e
+
+XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+  "$build/tenselle/ui/tenselle" &
+pids+=($!)
+keys key --delay 0 Tab  # nothing: lets the window come up
+shot Tenselle tenselle-main-dark.png
+keys key alt+f e

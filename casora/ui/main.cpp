@@ -2,8 +2,8 @@
 // way out ends the process from a handler.
 #include <QApplication>
 
-#include "common/ui/Program.h"
 #include "casora/ui/Form1.h"
+#include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);

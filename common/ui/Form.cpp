@@ -149,6 +149,7 @@ QMenu *FormBase::AddMenu(const QString &title, const QString &name) {
 void FormBase::FinishControls() {
   for (QPushButton *button : findChildren<QPushButton *>()) button->setAutoDefault(false);
   for (QGroupBox *frame : findChildren<QGroupBox *>()) frame->setStyle(FrameStyle::Instance());
+  layout()->activate();  // the window has its fixed size from the start
 }
 
 void FormBase::Show() {
@@ -186,8 +187,6 @@ void FormBase::PlaceBeforeShowing() {
   // finds it where it was hidden, since a moved window keeps its place.
   if (placed_ || !main->isVisible()) return;
   placed_ = true;
-  ensurePolished();
-  layout()->activate();
   QRect frame(QPoint(), frameSize());
   frame.moveCenter(main->frameGeometry().center());
   if (const QScreen *screen = main->screen()) {

@@ -90,7 +90,8 @@ class FormBase : public QDialog {
 
   virtual void ForgetInstance() = 0;
   // Settles what the controls built by the window's constructor share:
-  // push buttons are default only where set so, frames are drawn classic.
+  // push buttons are default only where set so, frames are drawn classic,
+  // and the window takes its fixed size.
   void FinishControls();
   void NoteActivation();
   void PassActivationOn();

@@ -78,6 +78,11 @@ QPalette DesignPalette(const QPalette &base) {
   QPalette palette = base;
   const QColor grey = DesignGrey();
   const QPalette bevels(grey);
+  // A theme whose text is unreadable on the grey is a dark one; its dark
+  // text box and option indicators would sit oddly in the grey window, so
+  // they take the design's white with black text too.
+  const bool darkTheme =
+      ContrastRatio(base.color(QPalette::Active, QPalette::WindowText), grey) < kEnabledContrast;
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool disabled = group == QPalette::Disabled;
     const double minimum = disabled ? kDisabledContrast : kEnabledContrast;
@@ -89,8 +94,8 @@ QPalette DesignPalette(const QPalette &base) {
       palette.setColor(group, role, bevels.color(group, role));
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
       palette.setColor(group, role, Readable(base.color(group, role), grey, minimum, fallback));
-    if (ContrastRatio(base.color(group, QPalette::Text), base.color(group, QPalette::Base)) <
-        minimum) {
+    if (darkTheme || ContrastRatio(base.color(group, QPalette::Text),
+                                   base.color(group, QPalette::Base)) < minimum) {
       palette.setColor(group, QPalette::Base, disabled ? grey : QColor(Qt::white));
       palette.setColor(group, QPalette::Text, fallback);
     }

@@ -36,9 +36,10 @@ QColor DesignGrey();
 // readable on it whatever the desktop's theme: the theme's text colours are
 // kept where they reach a contrast of 4.5:1 on the grey (3:1 for disabled
 // text), and black (a dark grey when disabled) takes their place where they
-// do not, as on a dark theme. The text box keeps the theme's own colours
-// where its text is readable on its own background, and is black on white
-// otherwise. The bevel colours are derived from the grey.
+// do not, as on a dark theme. The text box and the option indicators keep
+// the theme's own colours where the theme is a light one and its text is
+// readable on its own background, and are black on white otherwise. The
+// bevel colours are derived from the grey.
 QPalette DesignPalette(const QPalette &base);
 
 // The contrast ratio of two colours as WCAG defines it, from 1 to 21.

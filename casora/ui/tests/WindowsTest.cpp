@@ -24,8 +24,10 @@
 #include "casora/ui/Form6.h"
 #include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
+#include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
+#include "common/ui/testing/Layout.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
 
@@ -98,12 +100,12 @@ TEST_F(CasoraTest, StartsWithAnEmptyBoxThatHasTheFocus) {
   EXPECT_TRUE(SecondaryWindowsUp().isEmpty());
 }
 
-TEST_F(CasoraTest, LaysOutEveryWindowInTwips) {
+TEST_F(CasoraTest, LaysOutEveryWindowAsDesigned) {
   struct Row {
     QWidget *(*window)();
     const char *control;
     const char *caption;
-    int left, top, width, height;
+    int left, top, width, height;  // pixels at 96 DPI (15 twips each)
   };
   const auto f1 = []() -> QWidget * { return Form1::Instance(); };
   const auto f2 = []() -> QWidget * { return Form2::Instance(); };
@@ -112,56 +114,51 @@ TEST_F(CasoraTest, LaysOutEveryWindowInTwips) {
   const auto f5 = []() -> QWidget * { return Form5::Instance(); };
   const auto f6 = []() -> QWidget * { return Form6::Instance(); };
   const Row rows[] = {
-      {f1, "Label1", "Enter nom. sing.:", 120, 0, 2655, 255},
-      {f1, "Text1", nullptr, 120, 240, 2775, 285},
-      {f1, "Command1", "OK", 120, 600, 1335, 375},
-      {f1, "Command2", "Exit", 1560, 600, 1335, 375},
-      {f2, "Label1", "To which declension does this noun belong?", 120, 120, 2055, 495},
-      {f2, "Frame1", "Declension", 120, 600, 2055, 615},
-      {f2, "Option1", "2nd", 120, 240, 855, 255},
-      {f2, "Option2", "3rd", 1080, 240, 735, 255},
-      {f2, "Command1", "OK", 120, 1320, 975, 375},
-      {f2, "Command2", "Exit", 1200, 1320, 975, 375},
-      {f3, "Label1", "What gender is this word?", 120, 120, 2535, 255},
-      {f3, "Frame1", "Gender", 120, 360, 2295, 1335},
-      {f3, "Option1", "Masculine", 360, 240, 1575, 255},
-      {f3, "Option2", "Feminine", 360, 600, 1575, 255},
-      {f3, "Option3", "Neuter", 360, 960, 1335, 255},
-      {f3, "Command1", "OK", 120, 1800, 1095, 375},
-      {f3, "Command2", "Exit", 1320, 1800, 1095, 375},
-      {f5, "Label1", "Please enter the genitive singular:", 120, 120, 3015, 255},
-      {f5, "Text1", nullptr, 120, 360, 3015, 285},
-      {f5, "Command1", "OK", 120, 720, 1455, 375},
-      {f5, "Command2", "Exit", 1680, 720, 1455, 375},
-      {f4, "Label1", nullptr, 120, 120, 1335, 255},
-      {f4, "Label5", nullptr, 120, 1560, 1335, 255},
-      {f4, "Label6", nullptr, 1680, 120, 1335, 255},
-      {f4, "Label10", nullptr, 1680, 1560, 1335, 255},
-      {f4, "Command1", "New Word", 120, 1920, 1455, 375},
-      {f4, "Command2", "Exit", 1680, 1920, 1455, 375},
-      {f6, "Label1", "Casora", 120, 120, 3015, 255},
-      {f6, "Label3", "December 1997", 120, 840, 3015, 255},
-      {f6, "Command1", "OK", 960, 1200, 1335, 375},
+      {f1, "Label1", "Enter nom. sing.:", 8, 0, 177, 17},
+      {f1, "Text1", nullptr, 8, 16, 185, 19},
+      {f1, "Command1", "OK", 8, 40, 89, 25},
+      {f1, "Command2", "Exit", 104, 40, 89, 25},
+      {f2, "Label1", "To which declension does this noun belong?", 8, 8, 137, 33},
+      {f2, "Frame1", "Declension", 8, 40, 137, 41},
+      {f2, "Option1", "2nd", 8, 16, 57, 17},
+      {f2, "Option2", "3rd", 72, 16, 49, 17},
+      {f2, "Command1", "OK", 8, 88, 65, 25},
+      {f2, "Command2", "Exit", 80, 88, 65, 25},
+      {f3, "Label1", "What gender is this word?", 8, 8, 169, 17},
+      {f3, "Frame1", "Gender", 8, 24, 153, 89},
+      {f3, "Option1", "Masculine", 24, 16, 105, 17},
+      {f3, "Option2", "Feminine", 24, 40, 105, 17},
+      {f3, "Option3", "Neuter", 24, 64, 89, 17},
+      {f3, "Command1", "OK", 8, 120, 73, 25},
+      {f3, "Command2", "Exit", 88, 120, 73, 25},
+      {f5, "Label1", "Please enter the genitive singular:", 8, 8, 201, 17},
+      {f5, "Text1", nullptr, 8, 24, 201, 19},
+      {f5, "Command1", "OK", 8, 48, 97, 25},
+      {f5, "Command2", "Exit", 112, 48, 97, 25},
+      {f4, "Label1", nullptr, 8, 8, 89, 17},
+      {f4, "Label5", nullptr, 8, 104, 89, 17},
+      {f4, "Label6", nullptr, 112, 8, 89, 17},
+      {f4, "Label10", nullptr, 112, 104, 89, 17},
+      {f4, "Command1", "New Word", 8, 128, 97, 25},
+      {f4, "Command2", "Exit", 112, 128, 97, 25},
+      {f6, "Label1", "Casora", 8, 8, 201, 17},
+      {f6, "Label3", "December 1997", 8, 56, 201, 17},
+      {f6, "Command1", "OK", 64, 80, 89, 25},
   };
   for (const Row &r : rows) {
     QWidget *window = r.window();
     SCOPED_TRACE(
         (window->objectName() + QLatin1Char('.') + QLatin1String(r.control)).toStdString());
-    const auto px = [window](int twips) { return common::testing::Pixels(window, twips); };
-    auto *w = Control<QWidget>(window, QString::fromLatin1(r.control));
-    EXPECT_EQ(w->geometry(), QRect(px(r.left), px(r.top), px(r.width), px(r.height)));
-    if (!r.caption) continue;
-    const QString caption = QString::fromLatin1(r.caption);
-    if (auto *label = qobject_cast<QLabel *>(w)) {
-      EXPECT_EQ(label->text(), caption);
-    } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
-      EXPECT_EQ(box->title(), caption);
-    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-      EXPECT_EQ(button->text(), caption);
-      EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
-          << "caption clipped";
-    }
+    common::testing::ExpectControl(window, QString::fromLatin1(r.control),
+                                   r.caption ? QString::fromLatin1(r.caption) : QString(),
+                                   QRect(r.left, r.top, r.width, r.height));
   }
+  const struct {
+    QWidget *(*window)();
+    QSize client;
+  } clients[] = {{f1, {201, 73}},  {f2, {153, 121}}, {f3, {169, 153}},
+                 {f4, {217, 156}}, {f5, {217, 81}},  {f6, {217, 113}}};
+  for (const auto &c : clients) common::testing::ExpectClientArea(c.window(), c.client);
   const struct {
     QWidget *(*window)();
     const char *caption;
@@ -566,6 +563,29 @@ TEST_F(CasoraTest, EverythingCanBeDoneWithTheKeyboard) {
   EXPECT_TRUE(form1->isEnabled());
   ChooseMenu(form1, Qt::Key_F, Qt::Key_E);
   EXPECT_EQ(observer.endRequests(), 1);
+}
+
+// A form wider than its label is shortened in the middle, visibly; the
+// whole form stays in the tooltip, the accessible name and what Ctrl+C
+// copies.
+TEST_F(CasoraTest, LongFormsAreElidedVisiblyAndCopiedWhole) {
+  const QString nominative = QString(40, QLatin1Char('m')) + QStringLiteral("a");
+  EnterNominative(nominative);
+  Form4 *form4 = Form4::Instance();
+  ASSERT_TRUE(form4->isVisible());
+  const CaseForms forms = CasesOf(Module1::State());
+  QString grid;
+  for (size_t i = 0; i < 10; ++i) {
+    const auto *label = Control<QLabel>(form4, QStringLiteral("Label%1").arg(i + 1));
+    common::testing::ExpectShowsForm(label, common::ToQString(forms[i]));
+    EXPECT_NE(label->text(), common::ToQString(forms[i])) << "too long to fit";
+  }
+  for (size_t row = 0; row < 5; ++row)
+    grid += common::ToQString(forms[row]) + QLatin1Char('\t') + common::ToQString(forms[row + 5]) +
+            QLatin1Char('\n');
+  QApplication::clipboard()->clear();
+  common::testing::PressKey(form4, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), grid);
 }
 
 // Every text of every window, enabled and disabled, read from the rendered

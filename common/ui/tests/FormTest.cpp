@@ -19,6 +19,7 @@
 
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
+#include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/ProgramObserver.h"
 
@@ -321,16 +322,10 @@ TEST_F(FormTest, SetFocusRestoresAMinimisedWindow) {
 // disabled, a dark grey) where they are not; the text box keeps its own
 // colours where they are readable on its own background.
 TEST(DesignPaletteTest, KeepsEveryTextReadableOnTheGrey) {
-  QPalette dark(QColor(0x35, 0x35, 0x35));
-  dark.setColor(QPalette::WindowText, Qt::white);
-  dark.setColor(QPalette::ButtonText, Qt::white);
-  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-  dark.setColor(QPalette::Text, Qt::white);
-  dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7F, 0x7F, 0x7F));
-  dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7F, 0x7F, 0x7F));
-  dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7F, 0x7F, 0x7F));
+  const QPalette dark = common::testing::DarkPalette();
   QPalette light = QApplication::style()->standardPalette();
   light.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x30));  // readable: kept
+  light.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE0));        // a light theme's: kept
   const struct {
     const char *name;
     QPalette base;
@@ -355,9 +350,10 @@ TEST(DesignPaletteTest, KeepsEveryTextReadableOnTheGrey) {
             QColor(0x10, 0x20, 0x30));
   EXPECT_EQ(common::DesignPalette(dark).color(QPalette::Active, QPalette::WindowText),
             QColor(Qt::black));
-  EXPECT_EQ(common::DesignPalette(dark).color(QPalette::Active, QPalette::Base),
-            QColor(0x2A, 0x2A, 0x2A))
-      << "white on the dark text box is readable and stays";
+  EXPECT_EQ(common::DesignPalette(dark).color(QPalette::Active, QPalette::Base), QColor(Qt::white))
+      << "a dark theme's text box and indicators take the design's white";
+  EXPECT_EQ(common::DesignPalette(light).color(QPalette::Active, QPalette::Base),
+            QColor(0xFF, 0xFF, 0xE0));
   EXPECT_NEAR(common::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
 }
 

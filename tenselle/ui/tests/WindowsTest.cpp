@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
+#include "common/ui/testing/Layout.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
 #include "tenselle/ui/Form1.h"
@@ -84,49 +86,31 @@ TEST_F(TenselleTest, StartsWithTheStartSelectionPromptAndFocus) {
   EXPECT_EQ(state.conjugation, Conjugation::First);
 }
 
-TEST_F(TenselleTest, LaysOutEveryControlOfTheMainWindowInTwips) {
+TEST_F(TenselleTest, LaysOutTheMainWindowAsDesigned) {
   const struct {
     const char *name;
     const char *caption;
-    int left, top, width, height;
+    int left, top, width, height;  // pixels at 96 DPI (15 twips each)
   } controls[] = {
-      {"Frame1", "Tense", 120, 120, 3015, 1335},
-      {"Option1", "Present", 120, 240, 975, 255},
-      {"Option2", "Past", 120, 600, 975, 255},
-      {"Option3", "Future", 120, 960, 975, 255},
-      {"Option4", "Perfect", 1440, 240, 1335, 255},
-      {"Option5", "Pluperfect", 1440, 600, 1335, 255},
-      {"Option6", "Fut. Perfect", 1440, 960, 1455, 195},
-      {"Frame2", "Voice", 120, 1560, 3015, 615},
-      {"Option7", "Active", 120, 240, 1215, 255},
-      {"Option8", "Passive", 1440, 240, 1335, 255},
-      {"Frame3", "Conjugation", 120, 2280, 3015, 615},
-      {"Option9", "1st", 120, 240, 615, 255},
-      {"Option10", "2nd", 840, 240, 735, 255},
-      {"Option11", "3rd", 1560, 240, 615, 255},
-      {"Option12", "4th", 2280, 240, 615, 255},
-      {"Label1", nullptr, 120, 3000, 2535, 495},
-      {"Text1", nullptr, 120, 3480, 3015, 285},
-      {"Command1", "Conjugate", 240, 3840, 1215, 375},
-      {"Command2", "Exit", 1800, 3840, 1215, 375},
+      {"Frame1", "Tense", 8, 8, 201, 89},          {"Option1", "Present", 8, 16, 65, 17},
+      {"Option2", "Past", 8, 40, 65, 17},          {"Option3", "Future", 8, 64, 65, 17},
+      {"Option4", "Perfect", 96, 16, 89, 17},      {"Option5", "Pluperfect", 96, 40, 89, 17},
+      {"Option6", "Fut. Perfect", 96, 64, 97, 13}, {"Frame2", "Voice", 8, 104, 201, 41},
+      {"Option7", "Active", 8, 16, 81, 17},        {"Option8", "Passive", 96, 16, 89, 17},
+      {"Frame3", "Conjugation", 8, 152, 201, 41},  {"Option9", "1st", 8, 16, 41, 17},
+      {"Option10", "2nd", 56, 16, 49, 17},         {"Option11", "3rd", 104, 16, 41, 17},
+      {"Option12", "4th", 152, 16, 41, 17},        {"Label1", nullptr, 8, 200, 169, 33},
+      {"Text1", nullptr, 8, 232, 201, 19},         {"Command1", "Conjugate", 16, 256, 81, 25},
+      {"Command2", "Exit", 120, 256, 81, 25},
   };
   Form1 *form1 = Form1::Instance();
-  const auto px = [form1](int twips) { return common::testing::Pixels(form1, twips); };
   for (const auto &c : controls) {
     SCOPED_TRACE(c.name);
-    auto *w = Control<QWidget>(form1, QString::fromLatin1(c.name));
-    EXPECT_EQ(w->geometry(), QRect(px(c.left), px(c.top), px(c.width), px(c.height)));
-    if (!c.caption) continue;
-    const QString caption = QString::fromLatin1(c.caption);
-    if (auto *box = qobject_cast<QGroupBox *>(w)) {
-      EXPECT_EQ(box->title(), caption);
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-      EXPECT_EQ(button->text(), caption);
-      EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
-          << "caption clipped";
-    }
+    common::testing::ExpectControl(form1, QString::fromLatin1(c.name),
+                                   c.caption ? QString::fromLatin1(c.caption) : QString(),
+                                   QRect(c.left, c.top, c.width, c.height));
   }
+  common::testing::ExpectClientArea(form1, QSize(217, 289));
 }
 
 TEST_F(TenselleTest, PromptAndSelectionFollowEveryOptionClick) {
@@ -194,12 +178,12 @@ TEST_F(TenselleTest, ConjugationWindowHasItsDesignedControls) {
   QTest::keyClick(Text1(), Qt::Key_Return);
   Form2 *form2 = Form2::Instance();
   EXPECT_EQ(form2->windowTitle(), QStringLiteral("Conjugation"));
-  const auto px = [form2](int twips) { return common::testing::Pixels(form2, twips); };
-  const int lefts[] = {120, 120, 120, 2040, 2040, 2040};
-  const int tops[] = {120, 480, 840, 120, 480, 840};
+  const int lefts[] = {8, 8, 8, 136, 136, 136};
+  const int tops[] = {8, 32, 56, 8, 32, 56};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(Control<QLabel>(form2, QStringLiteral("Label1_%1").arg(i))->geometry(),
-              QRect(px(lefts[i]), px(tops[i]), px(1695), px(255)));
+              QRect(lefts[i], tops[i], 113, 17));
+  common::testing::ExpectClientArea(form2, QSize(265, 113));
   auto *another = Control<QPushButton>(form2, QStringLiteral("Command1"));
   auto *exit = Control<QPushButton>(form2, QStringLiteral("Command2"));
   EXPECT_EQ(another->text(), QStringLiteral("Conjugate Another"));
@@ -209,7 +193,7 @@ TEST_F(TenselleTest, ConjugationWindowHasItsDesignedControls) {
   exit->setFocus();
   QTest::keyClick(exit, Qt::Key_Return);
   EXPECT_EQ(observer.endRequests(), 1);
-  EXPECT_EQ(another->geometry(), QRect(px(120), px(1200), px(1815), px(375)));
+  EXPECT_EQ(another->geometry(), QRect(8, 80, 121, 25));
 }
 
 // Whatever a user can type or paste ends in six forms or in the warning,
@@ -265,10 +249,56 @@ TEST_F(TenselleTest, AnyTextEndsInSixFormsOrTheWarning) {
       ASSERT_TRUE(Form2::Instance()->isVisible());
       const QStringList shown = FormsShown();
       for (const QString &form : shown) EXPECT_FALSE(form.isEmpty());
+      for (size_t i = 0; i < 6; ++i)
+        common::testing::ExpectShowsForm(
+            Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i)),
+            common::ToQString(Module1::State().forms[i]));
       Click(Form2::Instance(), QStringLiteral("Command1"));
     }
     ClickOption(QStringLiteral("Option1"));
     ClickOption(QStringLiteral("Option7"));
+  }
+}
+
+// A form wider than its label is shortened in the middle, visibly, never cut
+// off at the label's edge; the whole form stays in the tooltip, the
+// accessible name and what Ctrl+C copies.
+TEST_F(TenselleTest, LongFormsAreElidedVisiblyAndCopiedWhole) {
+  const struct {
+    const char *name;
+    QString part;
+    const char *options;
+    int elided;  // how many of the six labels must be elided
+  } cases[] = {
+      {"circumnavigatum, pluperfect passive", QStringLiteral("circumnavigatum"), "Option5 Option8",
+       2},
+      {"a sixty-letter first part", QString(58, QLatin1Char('m')) + QStringLiteral("mo"),
+       "Option1 Option7", 6},
+      {"amo fits", QStringLiteral("amo"), "Option1 Option7", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString &option : QString::fromLatin1(c.options).split(QLatin1Char(' ')))
+      ClickOption(option);
+    TypePart(c.part);
+    QTest::keyClick(Text1(), Qt::Key_Return);
+    ASSERT_TRUE(Form2::Instance()->isVisible());
+    const PersonForms &forms = Module1::State().forms;
+    int elided = 0;
+    for (size_t i = 0; i < 6; ++i) {
+      const auto *label = Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i));
+      common::testing::ExpectShowsForm(label, common::ToQString(forms[i]));
+      elided += label->text() != common::ToQString(forms[i]);
+    }
+    EXPECT_EQ(elided, c.elided);
+    QApplication::clipboard()->clear();
+    common::testing::PressKey(Form2::Instance(), Qt::Key_C, Qt::ControlModifier);
+    QString grid;
+    for (size_t row = 0; row < 3; ++row)
+      grid += common::ToQString(forms[row]) + QLatin1Char('\t') +
+              common::ToQString(forms[row + 3]) + QLatin1Char('\n');
+    EXPECT_EQ(QApplication::clipboard()->text(), grid);
+    Click(Form2::Instance(), QStringLiteral("Command1"));
   }
 }
 
