@@ -17,7 +17,7 @@ source "$here/xvfb-lib.sh"
 start_xvfb
 pids=($XVFB_PID)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
