@@ -29,6 +29,9 @@ Form1::Form1()
   text1_ = new QLineEdit(Client());
   common::Place(text1_, QStringLiteral("Text1"), 120, 240, 2775, 285);
   label1->setBuddy(text1_);
+  // Read out in full: a screen reader says "nom sing" for the abbreviations.
+  label1->setAccessibleName(QStringLiteral("Enter nominative singular:"));
+  text1_->setAccessibleName(label1->accessibleName());
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 600, 1335, 375);
   command1_->setDefault(true);

@@ -15,6 +15,8 @@ QPushButton *PlaceAboutContents(QWidget *client, const AboutLine &name, const Ab
     auto *label = new QLabel(line->caption, client);
     Place(label, line->controlName, 120, top, 3015, 255);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (line == &name) label->setAccessibleName(QStringLiteral("Program name: ") + line->caption);
+    if (line == &date) label->setAccessibleName(QStringLiteral("Release date: ") + line->caption);
     top += 360;
   }
   auto *ok = new QPushButton(QStringLiteral("OK"), client);

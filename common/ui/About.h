@@ -16,7 +16,9 @@ struct AboutLine {
 
 // Places the program's name, the credit line and the date as centred labels
 // at tops 120, 480 and 840 twips across `client`, and returns the OK button
-// (Command1) placed below them; it is not a default button.
+// (Command1) placed below them; it is not a default button. For screen
+// readers, which speak only the longer texts of a window as it opens, the
+// name and the date are read as "Program name: ..." and "Release date: ...".
 QPushButton *PlaceAboutContents(QWidget *client, const AboutLine &name, const AboutLine &credit,
                                 const AboutLine &date);
 

@@ -76,12 +76,21 @@ Form1::Form1()
       common::Place(option, QStringLiteral("Option%1").arg(o + 1), d.left, d.top, d.width,
                     d.height);
       option->setChecked(o == kFirstTense || o == kFirstVoice || o == kFirstConjugation);
-      connect(option, &QRadioButton::toggled, this, [this, click = d.click](bool checked) {
-        if (checked) (this->*click)();
+      connect(option, &QRadioButton::toggled, this, [this, option, click = d.click](bool checked) {
+        if (!checked) return;
+        const QString before = label1_->text();
+        (this->*click)();
+        // A screen reader hears the new prompt with the option that changed
+        // it (as its description), and nothing more from one that did not.
+        for (QRadioButton *o : options_) o->setAccessibleDescription(QString());
+        if (label1_->text() != before) option->setAccessibleDescription(label1_->text());
       });
       options_[o] = option;
     }
   }
+
+  // Read out in full: a screen reader says "fut" for the abbreviation.
+  options_[5]->setAccessibleName(QStringLiteral("Future perfect"));
 
   label1_ = new QLabel(Client());
   common::Place(label1_, QStringLiteral("Label1"), 120, 3000, 2535, 495);

@@ -93,8 +93,12 @@ def result_labels(win):
 def tenselle():
     app = application("Tenselle")
     main = window(app, "Tenselle")
-    act(control(main, "radio button", "Perfect"))
-    expect(checked(control(main, "radio button", "Perfect")), "Perfect is selected")
+    control(main, "radio button", "Future perfect")  # "Fut. Perfect", spelt out
+    perfect = control(main, "radio button", "Perfect")
+    act(perfect)
+    expect(checked(perfect), "Perfect is selected")
+    expect(perfect.description == "Enter the third part of the verb:",
+           "Perfect carries the prompt it changed to", f"it carries {perfect.description!r}")
     # Found by its name: the prompt for the perfect, which labels it.
     box = control(main, "text", "Enter the third part of the verb:")
     set_text(box, "amavi")
@@ -114,7 +118,8 @@ def tenselle():
 def casora():
     app = application("Casora")
     main = window(app, "Casora")
-    set_text(control(main, "text", "Enter nom. sing.:"), "rex")
+    # Found by its name, the prompt spelt out.
+    set_text(control(main, "text", "Enter nominative singular:"), "rex")
     act(control(main, "push button", "OK"))
 
     question = window(app, "Declension")

@@ -501,8 +501,8 @@ TEST_F(CasoraTest, CtrlCCopiesTheFormsAsAGridAndEachLabelNamesItsCase) {
 
   Answer(form4);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(MainText())->text(QAccessible::Name),
-            QStringLiteral("Enter nom. sing.:"))
-      << "the text box is named by its prompt";
+            QStringLiteral("Enter nominative singular:"))
+      << "the text box is named by its prompt, spelt out";
 }
 
 // A whole word through all three questions with the keyboard alone: typing

@@ -350,6 +350,10 @@ TEST_F(TenselleTest, AboutWindowOpensFromTheHelpMenuAndItsOkReturns) {
   EXPECT_EQ(Control<QLabel>(form3, QStringLiteral("Label2"))->text(),
             QStringLiteral("December 1997"));
   EXPECT_FALSE(Control<QLabel>(form3, QStringLiteral("Label3"))->text().isEmpty());
+  EXPECT_EQ(Control<QLabel>(form3, QStringLiteral("Label1"))->accessibleName(),
+            QStringLiteral("Program name: Tenselle"));
+  EXPECT_EQ(Control<QLabel>(form3, QStringLiteral("Label2"))->accessibleName(),
+            QStringLiteral("Release date: December 1997"));
 
   Click(form3, QStringLiteral("Command1"));
   EXPECT_TRUE(Form1::Instance()->isEnabled());
@@ -409,6 +413,25 @@ TEST_F(TenselleTest, AScreenReaderHearsThePromptAndEachFormsPerson) {
   EXPECT_EQ(box->text(QAccessible::Name), kFirst) << "the text box is named by its prompt";
   ClickOption(QStringLiteral("Option4"));
   EXPECT_EQ(box->text(QAccessible::Name), kThird);
+  // The option that changed the prompt carries it for the screen reader;
+  // one that leaves the prompt as it was carries nothing to repeat.
+  const auto description = [](const char *option) {
+    return QAccessible::queryAccessibleInterface(
+               Control<QRadioButton>(Form1::Instance(), QString::fromLatin1(option)))
+        ->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description("Option4"), kThird);
+  ClickOption(QStringLiteral("Option8"));
+  EXPECT_EQ(description("Option8"), kFourth);
+  EXPECT_EQ(description("Option4"), QString());
+  ClickOption(QStringLiteral("Option10"));
+  EXPECT_EQ(description("Option10"), QString()) << "the prompt stayed the fourth part";
+  ClickOption(QStringLiteral("Option7"));
+  ClickOption(QStringLiteral("Option9"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                Control<QRadioButton>(Form1::Instance(), QStringLiteral("Option6")))
+                ->text(QAccessible::Name),
+            QStringLiteral("Future perfect"));
 
   TypePart(QStringLiteral("amavi"));
   QTest::keyClick(Text1(), Qt::Key_Return);
