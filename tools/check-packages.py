@@ -56,6 +56,7 @@ def in_every_root(package):
 # each with its reason.
 NOT_CALLS = {
     ("tools/atspi-test.sh", "import"): "Python's import, in python3 -c",
+    ("tools/orca-test.sh", "import"): "Python's import, in python3 -c",
     ("tools/startup-bench.sh", "import"): "Python's import, in embedded Python",
     ("tools/startup-bench.sh", "zip"): "Python's zip(), in embedded Python",
 }

@@ -8,7 +8,8 @@
 #      (default 256), where it runs fast enough to reach depth; prints each
 #      target's executions per second;
 #   3. clang-tidy (.clang-tidy) and cppcheck over the project's own code;
-#   4. one scripted session of each real program under valgrind's memcheck.
+#   4. one scripted session of each real program under valgrind's memcheck;
+#   5. what the Orca screen reader says as each program's result window opens.
 # Any finding fails the run. Like tools/setup.sh, it installs the Debian
 # packages it needs when run as root.
 set -euo pipefail
@@ -73,3 +74,7 @@ cppcheck --project=build/compile_commands.json --enable=warning,performance,port
 
 echo "== valgrind"
 tools/valgrind-sessions.sh build
+
+echo "== screen reader"
+tools/orca-test.sh build/tenselle/ui/tenselle tenselle
+tools/orca-test.sh build/casora/ui/casora casora

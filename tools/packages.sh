@@ -12,8 +12,12 @@ SETUP_PACKAGES=(
   desktop-file-utils appstream
 )
 
-# tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck.
-CHECK_PACKAGES=(clang libclang-rt-14-dev clang-tidy cppcheck valgrind git)
+# tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck, and the
+# screen reader session (Orca speaking through speech-dispatcher).
+CHECK_PACKAGES=(
+  clang libclang-rt-14-dev clang-tidy cppcheck valgrind git
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+)
 
 # The benchmarks, screenshots and the fresh-root test, run by hand or by CI.
 EXTRA_PACKAGES=(hyperfine imagemagick debootstrap)

@@ -82,8 +82,12 @@ Form1::Form1()
         (this->*click)();
         // A screen reader hears the new prompt with the option that changed
         // it (as its description), and nothing more from one that did not.
-        for (QRadioButton *o : options_) o->setAccessibleDescription(QString());
-        if (label1_->text() != before) option->setAccessibleDescription(label1_->text());
+        // Only what changes is set, since each change is an event to it.
+        for (QRadioButton *o : options_) {
+          const QString description =
+              o == option && label1_->text() != before ? label1_->text() : QString();
+          if (o->accessibleDescription() != description) o->setAccessibleDescription(description);
+        }
       });
       options_[o] = option;
     }

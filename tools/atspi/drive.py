@@ -155,4 +155,20 @@ def casora():
     act(control(main, "push button", "Exit"))
 
 
-{"tenselle": tenselle, "casora": casora}[sys.argv[1]]()
+def open_result(which, word):
+    """Types `word` into the main window and presses its button, for a
+    listener to hear the result window open."""
+    title, box, button = {
+        "tenselle": ("Tenselle", "Enter the first part of the verb:", "Conjugate"),
+        "casora": ("Casora", "Enter nominative singular:", "OK"),
+    }[which]
+    main = window(application(title), title)
+    set_text(control(main, "text", box), word)
+    act(control(main, "push button", button))
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "open-result":
+        open_result(sys.argv[2], sys.argv[3])
+    else:
+        {"tenselle": tenselle, "casora": casora}[sys.argv[1]]()

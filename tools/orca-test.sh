@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Drives PROGRAM by keyboard with the Orca screen reader (Debian orca,
+# speech-dispatcher, espeak-ng) listening, and checks what Orca says, read
+# back from its debug log (lines "SPEECH OUTPUT:"): opening Tenselle's
+# Conjugation window for amo speaks all six forms with their persons;
+# opening Casora's result for puella speaks all ten forms with their cases.
+#
+# Everything runs privately: its own home, runtime directory, D-Bus session
+# and accessibility bus, its own Xvfb display, and speech-dispatcher set to
+# libao's null driver (so no sound card is needed). Everything it starts is
+# ended by PID. Orca runs once per user, so this test does not run beside
+# another Orca (nor beside itself). Prints Orca's speech.
+# Usage: tools/orca-test.sh PROGRAM tenselle|casora
+set -euo pipefail
+if [[ -z ${ORCA_IN_SESSION:-} ]]; then
+  private=$(mktemp -d)
+  chmod 700 "$private"
+  status=0
+  ORCA_IN_SESSION=1 HOME=$private/home XDG_RUNTIME_DIR=$private \
+    XDG_CONFIG_HOME=$private/home/.config XDG_CACHE_HOME=$private/cache \
+    XDG_DATA_HOME=$private/home/.local/share \
+    dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$private"
+  exit $status
+fi
+program=$1 which=$2
+here=$(cd "$(dirname "$0")" && pwd)
+# Orca allows one instance per user; a screen reader in use is not replaced.
+if pgrep -x orca >/dev/null || pgrep -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null; then
+  echo "FAIL: Orca is already running for this user; this test starts its own" >&2
+  exit 1
+fi
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher"
+echo "default_driver=null" >"$HOME/.libao"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+log=$XDG_RUNTIME_DIR/orca.log
+
+source "$here/xvfb-lib.sh"
+start_xvfb
+pids=($XVFB_PID)
+cleanup() {
+  local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+  [[ -f $pidfile ]] && pids+=("$(<"$pidfile")")
+  kill "${pids[@]}" 2>/dev/null || true
+  for ((i = 0; i < 20; ++i)); do
+    kill -0 "${pids[@]}" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "${pids[@]}" 2>/dev/null || true
+}
+trap cleanup EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount'
+
+# speech [FROM]: what Orca has said, one utterance a line, from line FROM.
+speech() {
+  sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" 2>/dev/null |
+    tail -n +"${1:-1}"
+}
+# wait_speech TEXT [SECONDS]: waits until Orca has said a line holding TEXT.
+wait_speech() {
+  local tries=$((${2:-20} * 10))
+  for ((i = 0; i < tries; ++i)); do
+    speech | grep -qF -- "$1" && return
+    sleep 0.1
+  done
+  echo "FAIL: Orca never said \"$1\". It said:"
+  speech | sed 's/^/  /'
+  exit 1
+}
+# settle: waits until Orca has been quiet for a while (its log stops
+# growing), so that the program is not driven while Orca is busy.
+settle() {
+  local last=-1 size quiet=0
+  for ((i = 0; i < 100 && quiet < 8; ++i)); do
+    size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+    if ((size == last)); then ((++quiet)); else quiet=0; fi
+    last=$size
+    sleep 0.1
+  done
+}
+
+orca --debug-file="$log" >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
+pids+=($!)
+wait_speech "Screen reader on."
+"$program" &
+pids+=($!)
+
+expect_all() {  # WINDOW_LINE PAIR...: each "what: form" was said in WINDOW_LINE
+  local line=$1 pair
+  shift
+  for pair in "$@"; do
+    grep -qF -- "$pair" <<<"$line" || { echo "FAIL: \"$pair\" was not said"; exit 1; }
+  done
+  echo "ok: said all $# forms with what they are"
+}
+
+# The word goes in and the button is pressed through AT-SPI, as the
+# keyboard would do it: keys typed at the program while Orca is busy can be
+# held back for Qt's 25-second wait on the screen reader's answer.
+case $which in
+  tenselle)
+    wait_speech "Tenselle dialog."
+    settle
+    /usr/bin/python3 "$here/atspi/drive.py" open-result tenselle amo >/dev/null
+    wait_speech "Conjugation dialog" 40
+    expect_all "$(speech | grep -F "Conjugation dialog")" \
+      "1st person singular: amo" "2nd person singular: amas" "3rd person singular: amat" \
+      "1st person plural: amamus" "2nd person plural: amatis" "3rd person plural: amant"
+    ;;
+  casora)
+    wait_speech "Casora dialog."
+    settle
+    /usr/bin/python3 "$here/atspi/drive.py" open-result casora puella >/dev/null
+    wait_speech "Here is puella declined: dialog" 40
+    expect_all "$(speech | grep -F "Here is puella declined: dialog")" \
+      "nominative singular: puella" "genitive singular: puellae" "dative singular: puellae" \
+      "accusative singular: puellam" "ablative singular: puella" \
+      "nominative plural: puellae" "genitive plural: puellarum" "dative plural: puellis" \
+      "accusative plural: puellas" "ablative plural: puellis"
+    ;;
+  *) echo "usage: tools/orca-test.sh PROGRAM tenselle|casora" >&2; exit 2 ;;
+esac
+echo "Orca said:"
+speech | sed 's/^/  /'
