@@ -5,8 +5,9 @@
 # window and stays above it when the main window is clicked; a close request
 # to the disabled main window leaves the program running; a minimised main
 # window comes back when the secondary window hands back to it; the
-# secondary window reappears where it was hidden; closing the enabled main
-# window ends the program with status 0.
+# secondary window reappears where it was hidden; the main window carries
+# the program's icon; closing the enabled main window ends the program with
+# status 0.
 # Usage: tools/wm-test.sh PROGRAM tenselle|casora
 set -euo pipefail
 if [[ -z ${WM_IN_SESSION:-} ]]; then
@@ -52,6 +53,9 @@ open_second() {
 program_pid=$!
 pids+=($program_pid)
 main=$(wait_window "$main_title")
+xprop -id "$main" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+  fail "the main window has no icon"
+ok "the main window has the program's icon"
 
 open_second
 transient=$(xprop -id "$second" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
