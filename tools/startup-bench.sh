@@ -1,34 +1,59 @@
 #!/usr/bin/env bash
-# Times each program from process start to its main window's first paint
-# beside a minimal Qt window (the floor) and the same window showing one
-# line of text (floor_text, which pays the font set-up any text costs), on a
-# private Xvfb display, and prints the wall-time and peak-RSS ratios. Usage: tools/startup-bench.sh [BUILD_DIR]
+# Start-up of each program from process start to its main window's first
+# paint, beside a minimal Qt window (floor) and the same window showing one
+# line of text (floor_text, which pays the font set-up that any window with
+# text pays; the reference to beat). Runs on a private Xvfb display inside
+# its own D-Bus session (as on a desktop: no dbus-launch per start).
+#   time:          wall time and peak RSS, medians over RUNS rounds (40),
+#                  each round running every probe once, in turn;
+#   instructions:  callgrind's instruction count of each whole probe run.
+# Prints each program's ratio to floor_text.
+# Usage: tools/startup-bench.sh [BUILD_DIR] [time|instructions|both]
 set -euo pipefail
-build=${1:-build}/bench
+if [[ -z ${BENCH_IN_SESSION:-} ]]; then
+  BENCH_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+build=$(cd "${1:-build}" && pwd)/bench
+mode=${2:-both}
 runs=${RUNS:-40}
-out=$(mktemp -d)
-source "$(dirname "$0")/xvfb-lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb-lib.sh"
 start_xvfb
+out=$(mktemp -d)
 trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$out"' EXIT
+probes=(floor floor_text tenselle casora)
 
-hyperfine --style basic --warmup 5 --runs "$runs" --export-json "$out/times.json" \
-  -n floor "$build/startup_floor" -n floor_text "$build/startup_floor_text" \
-  -n tenselle "$build/startup_tenselle" \
-  -n casora "$build/startup_casora" >/dev/null
-
-rss() {  # PROBE: median peak RSS in KiB over 9 runs
-  for _ in $(seq 9); do "$build/startup_$1"; done | sort -n | sed -n 5p
-}
-floor_rss=$(rss floor)
-python3 - "$out/times.json" "$floor_rss" "$(rss floor_text)" "$(rss tenselle)" "$(rss casora)" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-names = ["floor", "floor_text", "tenselle", "casora"]
-rss = dict(zip(names, map(int, sys.argv[2:6])))
-floor = results["floor"]["median"]
-text = results["floor_text"]["median"]
-for name in names:
-    t = results[name]["median"]
-    print(f"{name:10} start to first paint {t * 1000:7.1f} ms (median)  {t / floor:4.2f}x floor  {t / text:4.2f}x floor_text  "
-          f"peak RSS {rss[name] / 1024:6.1f} MiB  {rss[name] / rss['floor']:4.2f}x floor")
+if [[ $mode == time || $mode == both ]]; then
+  python3 - "$build" "$runs" "${probes[@]}" <<'PY'
+import statistics, subprocess, sys, time
+build, runs, names = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+wall = {n: [] for n in names}
+rss = {n: [] for n in names}
+for round in range(runs + 3):
+    for n in names:
+        start = time.perf_counter()
+        out = subprocess.run([f"{build}/startup_{n}"], capture_output=True, text=True, check=True)
+        if round >= 3:  # the first rounds warm the caches
+            wall[n].append(time.perf_counter() - start)
+            rss[n].append(int(out.stdout.split()[-1]))
+text_wall = statistics.median(wall["floor_text"])
+text_rss = statistics.median(rss["floor_text"])
+for n in names:
+    w, r = statistics.median(wall[n]), statistics.median(rss[n])
+    print(f"{n:10} {w * 1000:6.1f} ms  {w / text_wall:4.2f}x floor_text   "
+          f"peak RSS {r / 1024:5.1f} MiB  {r / text_rss:4.2f}x floor_text")
 PY
+fi
+
+if [[ $mode == instructions || $mode == both ]]; then
+  declare -A count
+  for n in "${probes[@]}"; do
+    valgrind --tool=callgrind --callgrind-out-file="$out/$n.cg" "$build/startup_$n" \
+      >/dev/null 2>"$out/$n.log"
+    count[$n]=$(sed -n 's/.*Collected : *//p' "$out/$n.log")
+  done
+  for n in "${probes[@]}"; do
+    awk -v n="$n" -v c="${count[$n]}" -v t="${count[floor_text]}" 'BEGIN {
+      printf "%-10s %8.1f M instructions  %4.2fx floor_text\n", n, c / 1e6, c / t }'
+  done
+fi

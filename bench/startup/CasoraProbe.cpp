@@ -2,12 +2,13 @@
 #include <QApplication>
 
 #include "bench/startup/FirstPaint.h"
+#include "common/ui/Program.h"
 #include "casora/ui/Form1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   bench::ExitOnFirstPaint probe;
-  QApplication::setApplicationName(QStringLiteral("Casora"));
+  common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"));
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 // A second reference: the minimal window with one line of text, which pays
 // the font set-up (fontconfig's first use) that any window with text pays.
+// Like any window sized to its text, it resolves its font before it is
+// mapped.
 #include <QApplication>
 #include <QLabel>
 
@@ -9,6 +11,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   bench::ExitOnFirstPaint probe;
   QLabel window(QStringLiteral("Tenselle"));
+  window.adjustSize();
   window.show();
   return QApplication::exec();
 }

@@ -2,12 +2,13 @@
 #include <QApplication>
 
 #include "bench/startup/FirstPaint.h"
+#include "common/ui/Program.h"
 #include "tenselle/ui/Form1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   bench::ExitOnFirstPaint probe;
-  QApplication::setApplicationName(QStringLiteral("Tenselle"));
+  common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"));
   tenselle::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -7,9 +7,7 @@
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Casora"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.latinaids.Casora"));
-  common::SetProgramIcon(QStringLiteral("org.latinaids.Casora"));
+  common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"));
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

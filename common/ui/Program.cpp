@@ -53,7 +53,9 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
 
 void EndProgram() { EndProgramSlot()(); }
 
-void SetProgramIcon(const QString &appId) {
+void StartProgram(const QString &name, const QString &appId) {
+  QGuiApplication::setApplicationName(name);
+  QGuiApplication::setDesktopFileName(appId);
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64})
     icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(appId), QSize(size, size));

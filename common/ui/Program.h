@@ -25,9 +25,11 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon);
 // returns, and the caller must do nothing more.
 void EndProgram();
 
-// Makes the icon `appId` (its PNGs compiled into the program under
-// :/icons/SIZExSIZE/APPID.png) the icon of every window of the program.
-void SetProgramIcon(const QString &appId);
+// What a program does before it builds its first window: names itself
+// `name` (the title of its message boxes), ties itself to its desktop entry
+// `appId`, and makes the icon `appId` (its PNGs compiled into the program
+// under :/icons/SIZExSIZE/APPID.png) the icon of every window.
+void StartProgram(const QString &name, const QString &appId);
 
 using MessageBoxHandler = std::function<void(QWidget *owner, const QString &, MessageIcon)>;
 using EndProgramHandler = std::function<void()>;

@@ -7,9 +7,7 @@
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tenselle"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.latinaids.Tenselle"));
-  common::SetProgramIcon(QStringLiteral("org.latinaids.Tenselle"));
+  common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"));
   tenselle::Form1::Instance()->Show();
   return QApplication::exec();
 }
