@@ -1,5 +1,6 @@
 #include "common/ui/Look.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace common {
 
@@ -49,14 +51,17 @@ void Place(QWidget *widget, const QString &controlName, int left, int top, int w
 
 QFont DesignFont() {
   // Naming only a family that is installed spares the font matcher its
-  // search for substitutes of a missing one, a noticeable part of start-up.
+  // search for substitutes of a missing one, a noticeable part of start-up;
+  // one look at the installed families (hasFamily would resolve each name
+  // as an alias first) answers for both.
   static const QFont font = [] {
     const QString design = QStringLiteral("MS Sans Serif");
     const QString fallback = QStringLiteral("Liberation Sans");
+    const QStringList installed = QFontDatabase::families();
     QFont f;
-    if (QFontDatabase::hasFamily(design))
+    if (installed.contains(design))
       f.setFamily(design);
-    else if (QFontDatabase::hasFamily(fallback))
+    else if (installed.contains(fallback))
       f.setFamily(fallback);
     else
       f.setFamilies({design, fallback});
@@ -65,6 +70,14 @@ QFont DesignFont() {
     return f;
   }();
   return font;
+}
+
+void UseDesignLook() {
+  static constexpr const char *kKeep[] = {"QMenu", "QMenuBar", "QMessageBox", "QTipLabel"};
+  std::vector<QFont> kept;
+  for (const char *className : kKeep) kept.push_back(QApplication::font(className));
+  QApplication::setFont(DesignFont());
+  for (size_t i = 0; i < kept.size(); ++i) QApplication::setFont(kept[i], kKeep[i]);
 }
 
 QColor DesignGrey() { return QColor(0xC0, 0xC0, 0xC0); }

@@ -1,7 +1,11 @@
 #include "common/ui/Program.h"
 
+#include "common/ui/Look.h"
+
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
@@ -56,10 +60,14 @@ void EndProgram() { EndProgramSlot()(); }
 void StartProgram(const QString &name, const QString &appId) {
   QGuiApplication::setApplicationName(name);
   QGuiApplication::setDesktopFileName(appId);
+  // Read as PNG by name: left to guess, the reader would first load every
+  // installed image-format plugin to ask it.
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64})
-    icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(appId), QSize(size, size));
+    icon.addPixmap(QPixmap::fromImage(
+        QImage(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(appId), "PNG")));
   QGuiApplication::setWindowIcon(icon);
+  UseDesignLook();
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {
