@@ -2,13 +2,15 @@
 #include <QApplication>
 
 #include "bench/startup/FirstPaint.h"
-#include "common/ui/Program.h"
 #include "casora/ui/Form1.h"
+#include "casora/ui/Module1.h"
+#include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   bench::ExitOnFirstPaint probe;
-  common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"));
+  common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
+                       casora::ProgramIcon());
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

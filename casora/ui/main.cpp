@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "casora/ui/Form1.h"
+#include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"));
+  common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
+                       casora::ProgramIcon());
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

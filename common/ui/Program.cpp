@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -57,16 +57,15 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
 
 void EndProgram() { EndProgramSlot()(); }
 
-void StartProgram(const QString &name, const QString &appId) {
+void StartProgram(const QString &name, const QString &appId, std::span<const IconImage> icon) {
   QGuiApplication::setApplicationName(name);
   QGuiApplication::setDesktopFileName(appId);
-  // Read as PNG by name: left to guess, the reader would first load every
-  // installed image-format plugin to ask it.
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64})
-    icon.addPixmap(QPixmap::fromImage(
-        QImage(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(appId), "PNG")));
-  QGuiApplication::setWindowIcon(icon);
+  QIcon windowIcon;
+  for (const IconImage &image : icon)
+    windowIcon.addPixmap(
+        QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.pixels), image.size,
+                                  image.size, QImage::Format_ARGB32_Premultiplied)));
+  QGuiApplication::setWindowIcon(windowIcon);
   UseDesignLook();
 }
 

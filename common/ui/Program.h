@@ -8,6 +8,9 @@
 
 #include <QString>
 #include <functional>
+#include <span>
+
+#include "common/ui/IconImage.h"
 
 class QWidget;
 
@@ -27,9 +30,9 @@ void EndProgram();
 
 // What a program does before it builds its first window: names itself
 // `name` (the title of its message boxes), ties itself to its desktop entry
-// `appId`, and makes the icon `appId` (its PNGs compiled into the program
-// under :/icons/SIZExSIZE/APPID.png) the icon of every window.
-void StartProgram(const QString &name, const QString &appId);
+// `appId`, makes `icon` the icon of every window, and takes the design look
+// (UseDesignLook).
+void StartProgram(const QString &name, const QString &appId, std::span<const IconImage> icon);
 
 using MessageBoxHandler = std::function<void(QWidget *owner, const QString &, MessageIcon)>;
 using EndProgramHandler = std::function<void()>;
