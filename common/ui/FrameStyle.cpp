@@ -1,10 +1,13 @@
 #include "common/ui/FrameStyle.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <functional>
 
 namespace common {
 
@@ -21,6 +24,33 @@ QRect CaptionRect(const QStyleOptionGroupBox &box) {
   const int width = fm.horizontalAdvance(box.text) + 2 * gap;
   return QRect(left, box.rect.top(), std::min(width, box.rect.right() - left), fm.height());
 }
+
+// An icon that is made by `make` the first time it is drawn.
+class DeferredIcon : public QIconEngine {
+ public:
+  explicit DeferredIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QIconEngine *clone() const override { return new DeferredIcon(make_); }
+
+ private:
+  const QIcon &Icon() {
+    if (!made_) {
+      icon_ = make_();
+      made_ = true;
+    }
+    return icon_;
+  }
+
+  std::function<QIcon()> make_;
+  QIcon icon_;
+  bool made_ = false;
+};
 
 QRect LineRect(const QStyleOptionGroupBox &box) {
   return box.rect.adjusted(0, box.fontMetrics.height() / 2, 0, 0);
@@ -68,6 +98,15 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
   painter->restore();
   drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                box->state & State_Enabled, box->text, QPalette::WindowText);
+}
+
+QIcon FrameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                               const QWidget *widget) const {
+  if (standardIcon != SP_ToolBarHorizontalExtensionButton &&
+      standardIcon != SP_ToolBarVerticalExtensionButton)
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
+  return QIcon(new DeferredIcon(
+      [this, standardIcon] { return QProxyStyle::standardIcon(standardIcon, nullptr, nullptr); }));
 }
 
 }  // namespace common

@@ -1,7 +1,10 @@
-// Frames drawn the classic way: an etched line around the options with the
-// caption set into its top edge, the line running through the caption's
-// middle and broken where the caption stands. Everything else is drawn by
-// the application's style, and only frames are given this one.
+// The programs' style over the desktop's: frames drawn the classic way (an
+// etched line around the options with the caption set into its top edge,
+// the line running through the caption's middle and broken where the
+// caption stands), and the menu bar's overflow arrow, which these menu bars
+// never show, loaded only if it is ever drawn (loading it would load every
+// installed image-format plugin at start-up). Everything else is the
+// desktop's style.
 #pragma once
 
 #include <QProxyStyle>
@@ -19,6 +22,8 @@ class FrameStyle : public QProxyStyle {
                        SubControl subControl, const QWidget *widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                           QPainter *painter, const QWidget *widget) const override;
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                     const QWidget *widget) const override;
 
  private:
   FrameStyle();

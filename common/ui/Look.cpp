@@ -1,5 +1,7 @@
 #include "common/ui/Look.h"
 
+#include "common/ui/FrameStyle.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -73,6 +75,7 @@ QFont DesignFont() {
 }
 
 void UseDesignLook() {
+  QApplication::setStyle(FrameStyle::Instance());
   static constexpr const char *kKeep[] = {"QMenu", "QMenuBar", "QMessageBox", "QTipLabel"};
   std::vector<QFont> kept;
   for (const char *className : kKeep) kept.push_back(QApplication::font(className));
