@@ -58,7 +58,7 @@ NOT_CALLS = {
     ("tools/atspi-test.sh", "import"): "Python's import, in python3 -c",
     ("tools/orca-test.sh", "import"): "Python's import, in python3 -c",
     ("tools/startup-bench.sh", "import"): "Python's import, in embedded Python",
-    ("tools/startup-bench.sh", "zip"): "Python's zip(), in embedded Python",
+    ("tools/startup-bench.sh", "time"): "Python's time module, in embedded Python",
 }
 
 

@@ -20,7 +20,7 @@ CHECK_PACKAGES=(
 )
 
 # The benchmarks, screenshots and the fresh-root test, run by hand or by CI.
-EXTRA_PACKAGES=(hyperfine imagemagick debootstrap)
+EXTRA_PACKAGES=(imagemagick debootstrap)
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.

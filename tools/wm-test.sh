@@ -35,7 +35,23 @@ esac
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
 hex() { printf '0x%x' "$1"; }
-stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | sed 's/,//g'; }
+# above A B: whether the window manager stacks window A above window B,
+# once it manages both (it may take a moment on a busy machine).
+above() {
+  local order
+  for ((i = 0; i < 50; ++i)); do
+    order=$(stacking)
+    if grep -qw "$(hex "$1")" <<<"$order" && grep -qw "$(hex "$2")" <<<"$order"; then
+      awk -v a="$(hex "$1")" -v b="$(hex "$2")" \
+        '{for (i = 1; i <= NF; ++i) { if ($i == a) ai = i; if ($i == b) bi = i }} END {exit !(ai > bi)}' \
+        <<<"$order"
+      return
+    fi
+    sleep 0.1
+  done
+  return 1
+}
 # The position of the window's top-left corner on the screen.
 position() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
@@ -69,10 +85,8 @@ ok "it is a dialog to the window manager, which keeps it off the task bar"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) click 1
 sleep 0.5
-order=$(stacking)
-above=$(awk -v m="$(hex "$main")" -v s="$(hex "$second")" \
-  '{for (i = 1; i <= NF; ++i) { if ($i == m) mi = i; if ($i == s) si = i }} END {print (si > mi)}' <<<"$order")
-((above == 1)) || fail "clicking the disabled main window put it above the $second_title window ($order)"
+above "$second" "$main" ||
+  fail "clicking the disabled main window put it above the $second_title window ($(stacking))"
 ok "the $second_title window stays above the main window when that is clicked"
 
 wmctrl -i -c "$main"
