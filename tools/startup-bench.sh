@@ -6,9 +6,14 @@
 # its own D-Bus session (as on a desktop: no dbus-launch per start).
 #   time:          wall time and peak RSS, medians over RUNS rounds (40),
 #                  each round running every probe once, in turn;
-#   instructions:  callgrind's instruction count of each whole probe run.
-# Prints each program's ratio to floor_text.
-# Usage: tools/startup-bench.sh [BUILD_DIR] [time|instructions|both]
+#   instructions:  callgrind's instruction count of each whole probe run;
+#   presses:       callgrind's count from a press in the started main window
+#                  (Conjugate for amo, OK for puella) to the first paint of
+#                  the window it shows, the first time and for the next word,
+#                  beside a prebuilt hidden window with six (ten) labels that
+#                  is given new texts and shown.
+# Prints each program's ratio to its floor.
+# Usage: tools/startup-bench.sh [BUILD_DIR] [time|instructions|both|presses]
 set -euo pipefail
 if [[ -z ${BENCH_IN_SESSION:-} ]]; then
   BENCH_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
@@ -55,5 +60,22 @@ if [[ $mode == instructions || $mode == both ]]; then
   for n in "${probes[@]}"; do
     awk -v n="$n" -v c="${count[$n]}" -v t="${count[floor_text]}" 'BEGIN {
       printf "%-10s %8.1f M instructions  %4.2fx floor_text\n", n, c / 1e6, c / t }'
+  done
+fi
+
+if [[ $mode == presses ]]; then
+  press() {  # PROBE ARG: instructions from the press to the next window's first paint
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/press.cg" \
+      "$build/$1" "$2" >/dev/null 2>"$out/press.log"
+    sed -n 's/.*Collected : *//p' "$out/press.log"
+  }
+  for pair in tenselle:6 casora:10; do
+    program=${pair%%:*} labels=${pair##*:}
+    floor=$(press press_floor "$labels")
+    first=$(press "press_$program" first)
+    again=$(press "press_$program" again)
+    awk -v p="$program" -v l="$labels" -v f="$floor" -v a="$first" -v b="$again" 'BEGIN {
+      printf "%-9s floor (%2d labels) %6.2f M   first press %6.2f M (%4.1fx)   next press %6.2f M (%4.1fx)\n",
+        p, l, f / 1e6, a / 1e6, a / f, b / 1e6, b / f }'
   done
 fi

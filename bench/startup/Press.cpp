@@ -1,0 +1,81 @@
+#include "bench/startup/Press.h"
+
+#include <valgrind/callgrind.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace bench {
+
+namespace {
+
+class PressWatcher : public QObject {
+ public:
+  PressWatcher(PressRound round, bool again) : round_(std::move(round)), warmUp_(again) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    switch (state_) {
+      case State::Starting:
+        if (window == round_.main) Next(State::Pressing);
+        break;
+      case State::Pressing:
+        break;
+      case State::Showing:
+        if (window->objectName() == round_.result) Next(warmUp_ ? State::Back : State::Done);
+        break;
+      case State::Back:
+        break;
+      case State::Done:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  enum class State { Starting, Pressing, Showing, Back, Done };
+
+  // Goes on once the paint under way has finished.
+  void Next(State next) {
+    state_ = next;
+    QTimer::singleShot(0, this, [this] {
+      switch (state_) {
+        case State::Starting:
+        case State::Showing:
+          break;
+        case State::Pressing:
+          state_ = State::Showing;
+          if (!warmUp_) CALLGRIND_TOGGLE_COLLECT;
+          round_.press();
+          break;
+        case State::Back:
+          warmUp_ = false;
+          round_.back();
+          Next(State::Pressing);
+          break;
+        case State::Done:
+          CALLGRIND_TOGGLE_COLLECT;
+          std::fflush(stdout);
+          std::_Exit(EXIT_SUCCESS);
+      }
+    });
+  }
+
+  PressRound round_;
+  bool warmUp_;
+  State state_ = State::Starting;
+};
+
+}  // namespace
+
+void MeasurePress(const PressRound &round, bool again) { new PressWatcher(round, again); }
+
+}  // namespace bench
