@@ -11,7 +11,16 @@
 # Usage: tools/wm-test.sh PROGRAM tenselle|casora
 set -euo pipefail
 if [[ -z ${WM_IN_SESSION:-} ]]; then
-  WM_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  # A private runtime and cache directory, so that nothing is shared with
+  # tests running beside it; and no accessibility bus, which would outlive
+  # the session and hold the test's output open.
+  private=$(mktemp -d)
+  chmod 700 "$private"
+  status=0
+  WM_IN_SESSION=1 XDG_RUNTIME_DIR=$private XDG_CACHE_HOME=$private/cache NO_AT_BRIDGE=1 \
+    QT_ACCESSIBILITY=0 dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$private"
+  exit $status
 fi
 program=$1 which=$2
 here=$(cd "$(dirname "$0")" && pwd)

@@ -16,6 +16,8 @@ namespace {
 class PressWatcher : public QObject {
  public:
   PressWatcher(PressRound round, bool again) : round_(std::move(round)), warmUp_(again) {
+    step_.setSingleShot(true);
+    connect(&step_, &QTimer::timeout, this, &PressWatcher::Step);
     QCoreApplication::instance()->installEventFilter(this);
   }
 
@@ -27,13 +29,11 @@ class PressWatcher : public QObject {
       case State::Starting:
         if (window == round_.main) Next(State::Pressing);
         break;
-      case State::Pressing:
-        break;
       case State::Showing:
         if (window->objectName() == round_.result) Next(warmUp_ ? State::Back : State::Done);
         break;
+      case State::Pressing:
       case State::Back:
-        break;
       case State::Done:
         break;
     }
@@ -43,35 +43,38 @@ class PressWatcher : public QObject {
  private:
   enum class State { Starting, Pressing, Showing, Back, Done };
 
-  // Goes on once the paint under way has finished.
+  // Goes on to `next` once the paint under way has finished.
   void Next(State next) {
     state_ = next;
-    QTimer::singleShot(0, this, [this] {
-      switch (state_) {
-        case State::Starting:
-        case State::Showing:
-          break;
-        case State::Pressing:
-          state_ = State::Showing;
-          if (!warmUp_) CALLGRIND_TOGGLE_COLLECT;
-          round_.press();
-          break;
-        case State::Back:
-          warmUp_ = false;
-          round_.back();
-          Next(State::Pressing);
-          break;
-        case State::Done:
-          CALLGRIND_TOGGLE_COLLECT;
-          std::fflush(stdout);
-          std::_Exit(EXIT_SUCCESS);
-      }
-    });
+    step_.start(0);
+  }
+
+  void Step() {
+    switch (state_) {
+      case State::Starting:
+      case State::Showing:
+        break;
+      case State::Pressing:
+        state_ = State::Showing;
+        if (!warmUp_) CALLGRIND_TOGGLE_COLLECT;
+        round_.press();
+        break;
+      case State::Back:
+        warmUp_ = false;
+        round_.back();
+        Next(State::Pressing);
+        break;
+      case State::Done:
+        CALLGRIND_TOGGLE_COLLECT;
+        std::fflush(stdout);
+        std::_Exit(EXIT_SUCCESS);
+    }
   }
 
   PressRound round_;
   bool warmUp_;
   State state_ = State::Starting;
+  QTimer step_;
 };
 
 }  // namespace
