@@ -5,21 +5,18 @@
 # GTK platform theme with a dark GTK theme, as a GNOME desktop gives them.
 # Usage: tools/screenshots.sh BUILD_DIR OUT_DIR
 set -euo pipefail
-if [[ -z ${SHOTS_IN_SESSION:-} ]]; then
-  SHOTS_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb-lib.sh"
+in_private_session "$0" "$@"
 build=$1 out=$2
 mkdir -p "$out"
-here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 ensure_packages imagemagick
-source "$here/xvfb-lib.sh"
 start_xvfb
 pids=($XVFB_PID)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_openbox
+pids+=($OPENBOX_PID)
 
 shot() {  # TITLE FILE
   import -frame -window "$(wait_window "$1")" "$out/$2"

@@ -10,30 +10,15 @@
 # status 0.
 # Usage: tools/wm-test.sh PROGRAM tenselle|casora
 set -euo pipefail
-if [[ -z ${WM_IN_SESSION:-} ]]; then
-  # A private runtime and cache directory, so that nothing is shared with
-  # tests running beside it; and no accessibility bus, which would outlive
-  # the session and hold the test's output open.
-  private=$(mktemp -d)
-  chmod 700 "$private"
-  status=0
-  WM_IN_SESSION=1 XDG_RUNTIME_DIR=$private XDG_CACHE_HOME=$private/cache NO_AT_BRIDGE=1 \
-    QT_ACCESSIBILITY=0 dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$private"
-  exit $status
-fi
-program=$1 which=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb-lib.sh"
+in_private_session "$0" "$@"
+program=$1 which=$2
 start_xvfb
 pids=($XVFB_PID)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for ((i = 0; i < 100; ++i)); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox
+pids+=($OPENBOX_PID)
 
 case $which in
   tenselle) main_title=Tenselle second_title=Conjugation word=amo ;;

@@ -1,6 +1,22 @@
 # Shell helpers for the scripts that run the real programs on a private
 # Xvfb display. Source it; it needs Xvfb, and xdotool for wait_window.
 
+# in_private_session SCRIPT ARG...: unless it is running there already,
+# runs SCRIPT again with ARGs inside a D-Bus session of its own, with a
+# private runtime and cache directory (nothing shared with tests beside it)
+# and no accessibility bus (which would outlive the session and hold the
+# caller's output open), and exits with its status.
+in_private_session() {
+  [[ -n ${LATIN_IN_PRIVATE_SESSION:-} ]] && return
+  local private status=0
+  private=$(mktemp -d)
+  chmod 700 "$private"
+  LATIN_IN_PRIVATE_SESSION=1 XDG_RUNTIME_DIR=$private XDG_CACHE_HOME=$private/cache \
+    NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 dbus-run-session -- "$@" || status=$?
+  rm -rf "$private"
+  exit $status
+}
+
 # Starts Xvfb on a free display, exports DISPLAY and sets XVFB_PID; returns
 # once the server answers.
 start_xvfb() {
@@ -53,5 +69,18 @@ wait_count() {
     sleep 0.1
   done
   echo "not $2 windows \"$1\"" >&2
+  return 1
+}
+
+# start_openbox: starts the openbox window manager on $DISPLAY, sets
+# OPENBOX_PID and returns once it manages the screen.
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  OPENBOX_PID=$!
+  for ((i = 0; i < 100; ++i)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.1
+  done
+  echo "openbox did not start" >&2
   return 1
 }
