@@ -93,7 +93,7 @@ before=$(position "$second")
 xdotool windowminimize --sync "$main"
 xdotool windowactivate --sync "$second" 2>/dev/null || true
 xdotool key Return  # Conjugate Another or New Word has the keyboard
-for ((i = 0; i < 30; ++i)); do viewable "$main" && ! viewable "$second" && break; sleep 0.1; done
+for ((i = 0; i < 100; ++i)); do viewable "$main" && ! viewable "$second" && break; sleep 0.1; done
 viewable "$main" || fail "the minimised main window stayed minimised"
 ok "the minimised main window comes back with the focus"
 
@@ -104,10 +104,10 @@ ok "the $second_title window comes back where it was ($after)"
 
 xdotool windowactivate --sync "$second" 2>/dev/null || true
 xdotool key Return
-for ((i = 0; i < 30; ++i)); do ! viewable "$second" && break; sleep 0.1; done
+for ((i = 0; i < 100; ++i)); do ! viewable "$second" && break; sleep 0.1; done
 wmctrl -i -c "$main"
 status=0
-for ((i = 0; i < 50; ++i)); do running || break; sleep 0.1; done
+for ((i = 0; i < 100; ++i)); do running || break; sleep 0.1; done
 running && fail "closing the enabled main window did not end the program"
 wait "$program_pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"

@@ -297,6 +297,32 @@ TEST_F(CasoraTest, EveryRoadAsksOnlyWhatTheEndingLeavesOpen) {
   }
 }
 
+// Whatever a user can type or paste as a first-declension nominative ends
+// in ten forms, each shown whole or visibly elided, never cut off.
+TEST_F(CasoraTest, AnyTextEndsInTenFormsShownWholeOrElided) {
+  const struct {
+    const char *name;
+    QString nominative;
+  } cases[] = {
+      {"NUL inside", QStringLiteral("pu") + QChar(0) + QStringLiteral("ella")},
+      {"lone surrogate", QString(QChar(0xDC00)) + QStringLiteral("a")},
+      {"markup, shown as typed", QStringLiteral("<b>x</b>a")},
+      {"right-to-left mark", QString(QChar(0x200F)) + QStringLiteral("puella")},
+      {"longest text a text box holds", QString(32766, QLatin1Char('m')) + QStringLiteral("a")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterNominative(c.nominative);
+    ASSERT_EQ(SecondaryWindowsUp(), QStringList({"Form4"}));
+    const CaseForms forms = CasesOf(Module1::State());
+    for (size_t i = 0; i < 10; ++i)
+      common::testing::ExpectShowsForm(
+          Control<QLabel>(Form4::Instance(), QStringLiteral("Label%1").arg(i + 1)),
+          common::ToQString(forms[i]));
+    Answer(Form4::Instance());
+  }
+}
+
 TEST_F(CasoraTest, QuestionWindowsResetWhenActivatedAgain) {
   EnterNominative(QStringLiteral("puer"));
   Form2 *form2 = Form2::Instance();

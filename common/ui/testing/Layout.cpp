@@ -87,6 +87,7 @@ void ExpectControl(const QWidget *window, const QString &name, const QString &ca
 void ExpectShowsForm(const QLabel *label, const QString &form) {
   SCOPED_TRACE(label->objectName().toStdString());
   const QString shown = label->text();
+  EXPECT_EQ(label->textFormat(), Qt::PlainText) << "markup in a typed word would be rendered";
   EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
       << "cut off: " << shown.toStdString();
   EXPECT_EQ(FormOf(label), form);

@@ -216,6 +216,7 @@ TEST_F(TenselleTest, AnyTextEndsInSixFormsOrTheWarning) {
       {"NUL inside", QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("o"), "Option1",
        false},
       {"lone surrogate", QString(QChar(0xD800)) + QStringLiteral("o"), "Option1", false},
+      {"markup, shown as typed", QStringLiteral("<i>amo</i>o"), "Option1", false},
       {"longest text a text box holds", QString(32767, QLatin1Char('m')), "Option1", false},
   };
   // Forms of an earlier conjugation, which a warning leaves in place.
