@@ -3,10 +3,11 @@
 # comes from one of these lists (or from what they pull in, or from the
 # packages every Debian root has).
 
-# tools/setup.sh: the build, and every test ctest runs (Xvfb, the window
-# manager, AT-SPI, the GTK platform theme, packaging and its validators).
+# tools/setup.sh: the build (valgrind for the press probes' callgrind.h),
+# and every test ctest runs (Xvfb, the window manager, AT-SPI, the GTK
+# platform theme, packaging and its validators).
 SETUP_PACKAGES=(
-  build-essential binutils cmake file dpkg-dev libgtest-dev libbenchmark-dev
+  build-essential binutils cmake file dpkg-dev libgtest-dev libbenchmark-dev valgrind
   qt6-base-dev qt6-gtk-platformtheme fonts-liberation2
   xvfb xauth x11-utils xdotool wmctrl openbox dbus at-spi2-core python3 python3-pyatspi
   desktop-file-utils appstream
@@ -15,7 +16,7 @@ SETUP_PACKAGES=(
 # tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck, and the
 # screen reader session (Orca speaking through speech-dispatcher).
 CHECK_PACKAGES=(
-  clang libclang-rt-14-dev clang-tidy cppcheck valgrind git
+  clang libclang-rt-14-dev clang-tidy cppcheck git
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
