@@ -63,8 +63,9 @@ open_second() {
 program_pid=$!
 pids+=($program_pid)
 main=$(wait_window "$main_title")
-xprop -id "$main" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
-  fail "the main window has no icon"
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = '; }
+for ((i = 0; i < 50; ++i)); do has_icon "$main" && break; sleep 0.1; done
+has_icon "$main" || fail "the main window has no icon"
 ok "the main window has the program's icon"
 
 open_second
