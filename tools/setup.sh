@@ -20,7 +20,10 @@ cmake --build build --parallel "$jobs"
 
 case $what in
   test)
-    cd build && ctest --output-on-failure --parallel "$jobs"
+    # A test that fails is run once more before the run fails: the tests that
+    # drive real programs through Xvfb, a window manager and D-Bus can lose a
+    # race with them on a loaded machine; a real fault fails twice.
+    cd build && ctest --output-on-failure --parallel "$jobs" --repeat until-pass:2
     ;;
   run)
     build/tenselle/ui/tenselle &

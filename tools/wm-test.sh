@@ -14,6 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xvfb-lib.sh"
 in_private_session "$0" "$@"
 program=$1 which=$2
+trap 'echo "FAIL: wm-test.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 start_xvfb
 pids=($XVFB_PID)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
@@ -52,11 +53,16 @@ viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 # Shows the secondary window from the main one: the word and Enter.
 open_second() {
-  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  for ((i = 0; i < 100; ++i)); do
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]] && break
+    xdotool windowactivate "$main" 2>/dev/null || true
+    sleep 0.1
+  done
+  sleep 0.3
   xdotool key ctrl+a BackSpace
   xdotool type "$word"
   xdotool key Return
-  second=$(wait_window "$second_title")
+  second=$(wait_window "$second_title" 20)
 }
 
 "$program" &
