@@ -1,7 +1,5 @@
 #include "common/ui/Look.h"
 
-#include "common/ui/FrameStyle.h"
-
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -12,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "common/ui/FrameStyle.h"
 
 namespace common {
 

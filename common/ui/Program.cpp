@@ -1,7 +1,5 @@
 #include "common/ui/Program.h"
 
-#include "common/ui/Look.h"
-
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -10,6 +8,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+
+#include "common/ui/Look.h"
 
 namespace common {
 

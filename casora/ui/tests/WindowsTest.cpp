@@ -617,14 +617,8 @@ TEST_F(CasoraTest, LongFormsAreElidedVisiblyAndCopiedWhole) {
 // Every text of every window, enabled and disabled, read from the rendered
 // pixels under the platform's own palette, a light one and a dark one.
 class CasoraLookTest : public CasoraTest, public testing::WithParamInterface<const char *> {
- protected:
-  CasoraLookTest() : original_(QApplication::palette()) {
-    QApplication::setPalette(common::testing::PaletteNamed(QString::fromLatin1(GetParam())));
-  }
-  ~CasoraLookTest() override { QApplication::setPalette(original_); }
-
  private:
-  QPalette original_;
+  common::testing::ScopedPalette palette_{QString::fromLatin1(GetParam())};
 };
 
 TEST_P(CasoraLookTest, EveryTextIsReadableOnTheGrey) {

@@ -130,4 +130,10 @@ QPalette PaletteNamed(const QString &name) {
   return system;
 }
 
+ScopedPalette::ScopedPalette(const QString &name) : original_(QApplication::palette()) {
+  QApplication::setPalette(PaletteNamed(name));
+}
+
+ScopedPalette::~ScopedPalette() { QApplication::setPalette(original_); }
+
 }  // namespace common::testing

@@ -37,4 +37,17 @@ QPalette DarkPalette();
 // platform theme gave it), "light" or "dark".
 QPalette PaletteNamed(const QString &name);
 
+// Gives the application the palette PaletteNamed(`name`) for the life of the
+// object, as a change of desktop theme would, and then the one it had.
+class ScopedPalette {
+ public:
+  explicit ScopedPalette(const QString &name);
+  ~ScopedPalette();
+  ScopedPalette(const ScopedPalette &) = delete;
+  ScopedPalette &operator=(const ScopedPalette &) = delete;
+
+ private:
+  QPalette original_;
+};
+
 }  // namespace common::testing

@@ -540,14 +540,8 @@ TEST_F(TenselleTest, EnterConjugatesFromEveryControl) {
 // Every text of every window, enabled and disabled, read from the rendered
 // pixels under the platform's own palette, a light one and a dark one.
 class TenselleLookTest : public TenselleTest, public testing::WithParamInterface<const char *> {
- protected:
-  TenselleLookTest() : original_(QApplication::palette()) {
-    QApplication::setPalette(common::testing::PaletteNamed(QString::fromLatin1(GetParam())));
-  }
-  ~TenselleLookTest() override { QApplication::setPalette(original_); }
-
  private:
-  QPalette original_;
+  common::testing::ScopedPalette palette_{QString::fromLatin1(GetParam())};
 };
 
 TEST_P(TenselleLookTest, EveryTextIsReadableOnTheGrey) {
