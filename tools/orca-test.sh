@@ -42,15 +42,30 @@ log=$XDG_RUNTIME_DIR/orca.log
 source "$here/xvfb-lib.sh"
 start_xvfb
 pids=($XVFB_PID)
+# running PID...: true while any PID is a process that has not ended (a
+# zombie has ended).
+running() {
+  local pid state
+  for pid; do
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || continue
+    [[ $state != Z ]] && return 0
+  done
+  return 1
+}
+# Ends everything started here and reaps this shell's own children: where
+# nothing reaps orphans (some containers' first process), an unreaped Orca
+# would stay in the process table, and the next Orca would refuse to start.
 cleanup() {
+  local children=("${pids[@]}")
   local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
   [[ -f $pidfile ]] && pids+=("$(<"$pidfile")")
   kill "${pids[@]}" 2>/dev/null || true
   for ((i = 0; i < 20; ++i)); do
-    kill -0 "${pids[@]}" 2>/dev/null || return 0
+    running "${pids[@]}" || break
     sleep 0.1
   done
   kill -KILL "${pids[@]}" 2>/dev/null || true
+  wait "${children[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
