@@ -18,6 +18,7 @@ trap 'echo "FAIL: wm-test.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
 start_xvfb
 pids=($XVFB_PID)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
+OPENBOX_LOG=$XDG_RUNTIME_DIR/openbox.log
 start_openbox
 pids+=($OPENBOX_PID)
 
@@ -62,16 +63,31 @@ open_second() {
   xdotool key ctrl+a BackSpace
   xdotool type "$word"
   xdotool key Return
-  second=$(wait_window "$second_title" 20)
+  second=$(wait_window "$second_title" 20) || {
+    echo "active window: $(xdotool getactivewindow 2>/dev/null || true) (main $main)"
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      echo "visible window $id: $(xdotool getwindowname "$id")"
+    done
+    return 1
+  }
 }
 
 "$program" &
 program_pid=$!
 pids+=($program_pid)
 main=$(wait_window "$main_title")
-has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = '; }
+# (The property is read whole before it is searched: grep -q leaving early
+# would end xprop with SIGPIPE, a failure under pipefail.)
+has_icon() {
+  local icon
+  icon=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null) || return 1
+  grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon"
+}
 for ((i = 0; i < 50; ++i)); do has_icon "$main" && break; sleep 0.1; done
-has_icon "$main" || fail "the main window has no icon"
+has_icon "$main" || {
+  xprop -id "$main" | cut -c1-100
+  fail "the main window $main has no icon"
+}
 ok "the main window has the program's icon"
 
 open_second
@@ -86,8 +102,12 @@ ok "it is a dialog to the window manager, which keeps it off the task bar"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) click 1
 sleep 0.5
-above "$second" "$main" ||
+above "$second" "$main" || {
+  kill -0 "$OPENBOX_PID" 2>/dev/null || echo "openbox has ended"
+  cat "$OPENBOX_LOG"
+  echo "on $DISPLAY: $(xprop -root _NET_CLIENT_LIST); main window: $(xprop -id "$main" WM_STATE)"
   fail "clicking the disabled main window put it above the $second_title window ($(stacking))"
+}
 ok "the $second_title window stays above the main window when that is clicked"
 
 wmctrl -i -c "$main"

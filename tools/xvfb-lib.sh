@@ -73,13 +73,21 @@ wait_count() {
 }
 
 # start_openbox: starts the openbox window manager on $DISPLAY, sets
-# OPENBOX_PID and returns once it manages the screen.
+# OPENBOX_PID and returns once it manages the screen: once it runs its
+# start-up command, which it does when its set-up is complete (the support
+# property on the root window comes earlier, and a window mapped in between
+# can be left unmanaged).
 start_openbox() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  local started
+  started=$(mktemp -u)
+  openbox --sm-disable --startup "touch $started" >"${OPENBOX_LOG:-/dev/null}" 2>&1 &
   OPENBOX_PID=$!
-  for ((i = 0; i < 100; ++i)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-    sleep 0.1
+  for ((i = 0; i < 200; ++i)); do
+    if [[ -e $started ]]; then
+      rm -f "$started"
+      return
+    fi
+    sleep 0.05
   done
   echo "openbox did not start" >&2
   return 1
