@@ -27,12 +27,14 @@ class PressWatcher : public QObject {
     const QWidget *window = static_cast<QWidget *>(watched)->window();
     switch (state_) {
       case State::Starting:
-        if (window == round_.main) Next(State::Pressing);
+        if (window == round_.main) Settle();
+        break;
+      case State::Settling:
+        Settle();
         break;
       case State::Showing:
         if (window->objectName() == round_.result) Next(warmUp_ ? State::Back : State::Done);
         break;
-      case State::Pressing:
       case State::Back:
       case State::Done:
         break;
@@ -41,7 +43,12 @@ class PressWatcher : public QObject {
   }
 
  private:
-  enum class State { Starting, Pressing, Showing, Back, Done };
+  enum class State { Starting, Settling, Showing, Back, Done };
+
+  // The press waits until the program has painted nothing for this long,
+  // so that no repaint left over from before it (the main window's first
+  // activation, or the way back from the last result) is counted with it.
+  static constexpr int kQuietMs = 500;
 
   // Goes on to `next` once the paint under way has finished.
   void Next(State next) {
@@ -49,12 +56,17 @@ class PressWatcher : public QObject {
     step_.start(0);
   }
 
+  void Settle() {
+    state_ = State::Settling;
+    step_.start(kQuietMs);
+  }
+
   void Step() {
     switch (state_) {
       case State::Starting:
       case State::Showing:
         break;
-      case State::Pressing:
+      case State::Settling:
         state_ = State::Showing;
         if (!warmUp_) CALLGRIND_TOGGLE_COLLECT;
         round_.press();
@@ -62,7 +74,7 @@ class PressWatcher : public QObject {
       case State::Back:
         warmUp_ = false;
         round_.back();
-        Next(State::Pressing);
+        Settle();
         break;
       case State::Done:
         CALLGRIND_TOGGLE_COLLECT;
