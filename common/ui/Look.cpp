@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "common/ui/FrameStyle.h"
@@ -17,7 +16,7 @@ namespace common {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
+constexpr long long kTwipsPerInch = 1440;
 
 // The contrast that enabled and disabled text must reach on its background.
 constexpr double kEnabledContrast = 4.5, kDisabledContrast = 3.0;
@@ -26,9 +25,24 @@ constexpr double kEnabledContrast = 4.5, kDisabledContrast = 3.0;
 // lighter than the enabled black.
 constexpr QRgb kDisabledGrey = 0x595959;
 
+// x^2.4 for x in (0, 1]: x² times the fifth root of x², which Newton's
+// method finds from 1 downwards in a few steps. (The maths library's pow
+// would fault its tables into memory at every start for a few colours.)
+double Pow24(double x) {
+  const double square = x * x;
+  double root = 1.0;
+  for (int i = 0; i < 64; ++i) {
+    const double r2 = root * root;
+    const double next = (4.0 * root + square / (r2 * r2)) / 5.0;
+    if (next >= root) break;
+    root = next;
+  }
+  return square * root;
+}
+
 double Luminance(const QColor &c) {
   const auto channel = [](double v) {
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    return v <= 0.04045 ? v / 12.92 : Pow24((v + 0.055) / 1.055);
   };
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
@@ -42,7 +56,11 @@ QColor Readable(const QColor &text, const QColor &background, double minimum,
 }  // namespace
 
 int TwipsToPixels(const QWidget *widget, int twips) {
-  return static_cast<int>(std::lround(twips * widget->logicalDpiX() / kTwipsPerInch));
+  // Rounded half away from zero, in whole numbers: integer division cuts
+  // towards zero.
+  const long long scaled = static_cast<long long>(twips) * widget->logicalDpiX();
+  return static_cast<int>((scaled + (scaled < 0 ? -kTwipsPerInch : kTwipsPerInch) / 2) /
+                          kTwipsPerInch);
 }
 
 void Place(QWidget *widget, const QString &controlName, int left, int top, int width, int height) {
