@@ -1,11 +1,13 @@
 #include "common/ui/FrameStyle.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
+#include <QTransform>
 #include <algorithm>
 #include <functional>
 
@@ -56,6 +58,32 @@ QRect LineRect(const QStyleOptionGroupBox &box) {
   return box.rect.adjusted(0, box.fontMetrics.height() / 2, 0, 0);
 }
 
+// A one-pixel outline of `rect` in `color`, as a one-pixel pen draws it,
+// broken where `gap` stands (and, scaled, kept within `bounds`). Unscaled, the pen covers the
+// pixels from left() to right() + 1 and from top() to bottom() + 1, and filling those side by side
+// costs a fraction of stroking through a clip; scaled, where the pen's pixels are its own, the pen
+// draws it.
+void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, const QRect &gap,
+                 const QColor &color) {
+  if (painter->deviceTransform().type() > QTransform::TxTranslate) {
+    painter->save();
+    painter->setClipRegion(QRegion(bounds).subtracted(QRegion(gap)));
+    painter->setPen(color);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    painter->restore();
+    return;
+  }
+  const int left = rect.left(), top = rect.top(), right = rect.right() + 1,
+            bottom = rect.bottom() + 1;
+  const QRect sides[] = {QRect(QPoint(left, top), QPoint(right, top)),
+                         QRect(QPoint(left, bottom), QPoint(right, bottom)),
+                         QRect(QPoint(left, top), QPoint(left, bottom)),
+                         QRect(QPoint(right, top), QPoint(right, bottom))};
+  for (const QRect &side : sides)
+    for (const QRect &part : QRegion(side).subtracted(QRegion(gap))) painter->fillRect(part, color);
+}
+
 }  // namespace
 
 FrameStyle::FrameStyle() = default;
@@ -87,15 +115,12 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     return;
   }
   const QRect caption = CaptionRect(*box);
-  painter->save();
-  painter->setClipRegion(QRegion(box->rect).subtracted(QRegion(caption)));
   const QRect line = LineRect(*box);
   // An etched line: a dark one with a light one just inside and below it.
-  painter->setPen(box->palette.color(QPalette::Dark));
-  painter->drawRect(line.adjusted(0, 0, -2, -2));
-  painter->setPen(box->palette.color(QPalette::Light));
-  painter->drawRect(line.adjusted(1, 1, -1, -1));
-  painter->restore();
+  DrawOutline(painter, line.adjusted(0, 0, -2, -2), box->rect, caption,
+              box->palette.color(QPalette::Dark));
+  DrawOutline(painter, line.adjusted(1, 1, -1, -1), box->rect, caption,
+              box->palette.color(QPalette::Light));
   drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                box->state & State_Enabled, box->text, QPalette::WindowText);
 }
