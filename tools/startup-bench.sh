@@ -45,8 +45,8 @@ text_wall = statistics.median(wall["floor_text"])
 text_rss = statistics.median(rss["floor_text"])
 for n in names:
     w, r = statistics.median(wall[n]), statistics.median(rss[n])
-    print(f"{n:10} {w * 1000:6.1f} ms  {w / text_wall:4.2f}x floor_text   "
-          f"peak RSS {r / 1024:5.1f} MiB  {r / text_rss:4.2f}x floor_text")
+    print(f"{n:10} {w * 1000:6.1f} ms  {w / text_wall:5.3f}x floor_text   "
+          f"peak RSS {r / 1024:5.1f} MiB  {r / text_rss:5.3f}x floor_text")
 PY
 fi
 
@@ -59,7 +59,7 @@ if [[ $mode == instructions || $mode == both ]]; then
   done
   for n in "${probes[@]}"; do
     awk -v n="$n" -v c="${count[$n]}" -v t="${count[floor_text]}" 'BEGIN {
-      printf "%-10s %8.1f M instructions  %4.2fx floor_text\n", n, c / 1e6, c / t }'
+      printf "%-10s %8.1f M instructions  %5.3fx floor_text\n", n, c / 1e6, c / t }'
   done
 fi
 
