@@ -2,7 +2,9 @@
 # Runs PROGRAM under a real window manager (openbox) on a private Xvfb
 # display, inside its own D-Bus session, and checks what only a window
 # manager shows: the secondary window is a dialog transient for the main
-# window and stays above it when the main window is clicked; a close request
+# window, opens centred over it (frames included) and stays above it when the
+# main window is clicked (or activated, where the secondary window covers
+# it); a close request
 # to the disabled main window leaves the program running; a minimised main
 # window comes back when the secondary window hands back to it; the
 # secondary window reappears where it was hidden; the main window carries
@@ -72,7 +74,7 @@ open_second() {
   }
 }
 
-"$program" &
+"$program" 2>"$XDG_RUNTIME_DIR/program.log" &
 program_pid=$!
 pids+=($program_pid)
 main=$(wait_window "$main_title")
@@ -98,17 +100,58 @@ ok "the $second_title window is transient for the main window"
 xprop -id "$second" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
   fail "the $second_title window is no dialog to the window manager"
 ok "it is a dialog to the window manager, which keeps it off the task bar"
+# centre WINDOW: the centre of the window with its frame, "X Y".
+centre() {
+  local left right top bottom
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((X - left + (left + WIDTH + right) / 2)) $((Y - top + (top + HEIGHT + bottom) / 2))"
+}
+read -r mx my < <(centre "$main")
+read -r sx sy < <(centre "$second")
+((sx - mx <= 2 && mx - sx <= 2 && sy - my <= 2 && my - sy <= 2)) ||
+  fail "the $second_title window opened centred on $sx,$sy, not over the main window's centre $mx,$my"
+ok "it opens centred over the main window"
 
+# A click on a point of the main window that the secondary window does not
+# cover (a click on the secondary window's Exit would end the program); where
+# it covers the whole main window, as Casora's result window does, the
+# window manager is asked to activate the main window, as its task-bar entry
+# would.
+eval "$(xdotool getwindowgeometry --shell "$second" | sed 's/^/SECOND_/')"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) click 1
+click=
+for point in "$((X + 4)) $((Y + 4))" "$((X + WIDTH - 5)) $((Y + 4))" \
+  "$((X + 4)) $((Y + HEIGHT - 5))" "$((X + WIDTH - 5)) $((Y + HEIGHT - 5))"; do
+  read -r px py <<<"$point"
+  if ((px < SECOND_X || px >= SECOND_X + SECOND_WIDTH || py < SECOND_Y ||
+    py >= SECOND_Y + SECOND_HEIGHT)); then
+    click=$point
+    break
+  fi
+done
+how=clicked
+if [[ -n $click ]]; then
+  read -r px py <<<"$click"
+  xdotool mousemove "$px" "$py" click 1
+else
+  how=activated
+  xdotool windowactivate "$main" 2>/dev/null || true
+fi
 sleep 0.5
 above "$second" "$main" || {
   kill -0 "$OPENBOX_PID" 2>/dev/null || echo "openbox has ended"
   cat "$OPENBOX_LOG"
-  echo "on $DISPLAY: $(xprop -root _NET_CLIENT_LIST); main window: $(xprop -id "$main" WM_STATE)"
+  echo "on $DISPLAY: $(xprop -root _NET_CLIENT_LIST); main window: $(xprop -id "$main" WM_STATE 2>&1)"
+  if ! running; then
+    ended=0
+    wait "$program_pid" || ended=$?
+    echo "the program has ended with status $ended"
+  fi
+  cat "$XDG_RUNTIME_DIR/program.log"
   fail "clicking the disabled main window put it above the $second_title window ($(stacking))"
 }
-ok "the $second_title window stays above the main window when that is clicked"
+ok "the $second_title window stays above the main window when that is $how"
 
 wmctrl -i -c "$main"
 sleep 0.7

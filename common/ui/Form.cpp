@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -187,8 +189,23 @@ void FormBase::PlaceBeforeShowing() {
   // finds it where it was hidden, since a moved window keeps its place.
   if (placed_ || !main->isVisible()) return;
   placed_ = true;
-  QRect frame(QPoint(), frameSize());
-  frame.moveCenter(main->frameGeometry().center());
+  // While the window manager is still putting its frame around the main
+  // window, Qt can report a frame that does not even hold the window; the
+  // window itself then stands for it. A window never shown has no frame yet:
+  // it is taken to get one like the main window's, and it is placed by its
+  // own top-left corner, around which the frame is then put.
+  QRect mainFrame = main->frameGeometry();
+  const QRect mainWindow = main->geometry();
+  QMargins decoration;
+  if (mainFrame.contains(mainWindow))
+    decoration =
+        QMargins(mainWindow.left() - mainFrame.left(), mainWindow.top() - mainFrame.top(),
+                 mainFrame.right() - mainWindow.right(), mainFrame.bottom() - mainWindow.bottom());
+  else
+    mainFrame = mainWindow;
+  const bool framed = frameSize() != size();
+  QRect frame(QPoint(), framed ? frameSize() : size().grownBy(decoration));
+  frame.moveCenter(mainFrame.center());
   if (const QScreen *screen = main->screen()) {
     const QRect available = screen->availableGeometry();
     frame.moveLeft(std::clamp(frame.left(), available.left(),
@@ -196,7 +213,7 @@ void FormBase::PlaceBeforeShowing() {
     frame.moveTop(std::clamp(frame.top(), available.top(),
                              std::max(available.top(), available.bottom() - frame.height())));
   }
-  move(frame.topLeft());
+  move(framed ? frame.topLeft() : frame.topLeft() + QPoint(decoration.left(), decoration.top()));
 }
 
 bool FormBase::event(QEvent *e) {
