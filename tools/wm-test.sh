@@ -102,7 +102,7 @@ xprop -id "$second" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
 ok "it is a dialog to the window manager, which keeps it off the task bar"
 # centre WINDOW: the centre of the window with its frame, "X Y".
 centre() {
-  local left right top bottom
+  local left right top bottom X Y WIDTH HEIGHT SCREEN WINDOW
   IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$((X - left + (left + WIDTH + right) / 2)) $((Y - top + (top + HEIGHT + bottom) / 2))"

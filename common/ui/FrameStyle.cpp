@@ -61,10 +61,11 @@ QRect LineRect(const QStyleOptionGroupBox &box) {
 }
 
 // A one-pixel outline of `rect` in `color`, as a one-pixel pen draws it,
-// broken where `gap` stands (and, scaled, kept within `bounds`). Unscaled, the pen covers the
-// pixels from left() to right() + 1 and from top() to bottom() + 1, and filling those side by side
-// costs a fraction of stroking through a clip; scaled, where the pen's pixels are its own, the pen
-// draws it.
+// broken where `gap` stands (and, scaled, kept within `bounds`). Unscaled,
+// the pen covers the pixels from left() to right() + 1 and from top() to
+// bottom() + 1, and filling those side by side costs a fraction of stroking
+// through a clip; scaled, where the pen's pixels are its own, the pen draws
+// it.
 void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, const QRect &gap,
                  const QColor &color) {
   if (painter->deviceTransform().type() > QTransform::TxTranslate) {
