@@ -3,14 +3,13 @@
 
 #include "bench/startup/FirstPaint.h"
 #include "casora/ui/Form1.h"
-#include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   bench::ExitOnFirstPaint probe;
   common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
-                       casora::ProgramIcon());
+                       common::ProgramIcon());
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -9,13 +9,12 @@
 #include "bench/startup/Press.h"
 #include "casora/ui/Form1.h"
 #include "casora/ui/Form4.h"
-#include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
-                       casora::ProgramIcon());
+                       common::ProgramIcon());
   casora::Form1 *form1 = casora::Form1::Instance();
   form1->Text1()->setText(QStringLiteral("puella"));
   const auto click = [](QWidget *window) {

@@ -10,12 +10,11 @@
 #include "common/ui/Program.h"
 #include "tenselle/ui/Form1.h"
 #include "tenselle/ui/Form2.h"
-#include "tenselle/ui/Module1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"),
-                       tenselle::ProgramIcon());
+                       common::ProgramIcon());
   tenselle::Form1 *form1 = tenselle::Form1::Instance();
   form1->Text1()->setText(QStringLiteral("amo"));
   const auto click = [](QWidget *window) {

@@ -4,13 +4,12 @@
 #include "bench/startup/FirstPaint.h"
 #include "common/ui/Program.h"
 #include "tenselle/ui/Form1.h"
-#include "tenselle/ui/Module1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   bench::ExitOnFirstPaint probe;
   common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"),
-                       tenselle::ProgramIcon());
+                       common::ProgramIcon());
   tenselle::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -35,11 +35,9 @@ Form1::Form1()
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 600, 1335, 375);
   command1_->setDefault(true);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 1560, 600, 1335, 375);
+  AddExitButton(1560, 600, 1335, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(exit, &QAction::triggered, this, &Form1::exit_Click);
   connect(about, &QAction::triggered, this, &Form1::about_Click);
 }
@@ -54,8 +52,6 @@ void Form1::Command1_Click() {
     Module1::ShowStep(step);
   }
 }
-
-void Form1::Command2_Click() { common::EndProgram(); }
 
 void Form1::exit_Click() { common::EndProgram(); }
 

@@ -19,7 +19,6 @@ class Form1 : public common::Form<Form1> {
   QLineEdit *Text1() const { return text1_; }
 
   void Command1_Click();
-  void Command2_Click();
   void exit_Click();
   void about_Click();
 
@@ -29,7 +28,6 @@ class Form1 : public common::Form<Form1> {
  private:
   QLineEdit *text1_;
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace casora

@@ -7,7 +7,6 @@
 
 #include "casora/ui/Module1.h"
 #include "common/ui/Look.h"
-#include "common/ui/Program.h"
 
 namespace casora {
 
@@ -30,11 +29,9 @@ Form2::Form2()
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1320, 975, 375);
   command1_->setDefault(true);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 1200, 1320, 975, 375);
+  AddExitButton(1200, 1320, 975, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
 // The keyboard starts on the selected option, where the arrow keys change
@@ -50,8 +47,6 @@ void Form2::Command1_Click() {
   Hide();
   Module1::ShowStep(step);
 }
-
-void Form2::Command2_Click() { common::EndProgram(); }
 
 void Form2::Form_Unload() { Module1::StartOver(); }
 

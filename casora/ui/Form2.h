@@ -16,7 +16,6 @@ class Form2 : public common::Form<Form2> {
   Form2();
 
   void Command1_Click();
-  void Command2_Click();
 
  protected:
   void Form_Activate() override;
@@ -26,7 +25,6 @@ class Form2 : public common::Form<Form2> {
   QRadioButton *option1_;
   QRadioButton *option2_;
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace casora

@@ -8,7 +8,6 @@
 
 #include "casora/ui/Module1.h"
 #include "common/ui/Look.h"
-#include "common/ui/Program.h"
 
 namespace casora {
 
@@ -31,11 +30,9 @@ Form3::Form3()
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1800, 1095, 375);
   command1_->setDefault(true);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 1320, 1800, 1095, 375);
+  AddExitButton(1320, 1800, 1095, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form3::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form3::Command2_Click);
 }
 
 void Form3::Form_Activate() {
@@ -53,8 +50,6 @@ void Form3::Command1_Click() {
   Hide();
   Module1::ShowStep(step);
 }
-
-void Form3::Command2_Click() { common::EndProgram(); }
 
 void Form3::Form_Unload() { Module1::StartOver(); }
 

@@ -16,7 +16,6 @@ class Form3 : public common::Form<Form3> {
   Form3();
 
   void Command1_Click();
-  void Command2_Click();
 
  protected:
   void Form_Activate() override;
@@ -27,7 +26,6 @@ class Form3 : public common::Form<Form3> {
   QRadioButton *option2_;
   QRadioButton *option3_;
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace casora

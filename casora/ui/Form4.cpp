@@ -9,7 +9,6 @@
 #include "casora/ui/Module1.h"
 #include "common/ui/FormLabels.h"
 #include "common/ui/Look.h"
-#include "common/ui/Program.h"
 #include "common/ui/QtText.h"
 
 namespace casora {
@@ -40,11 +39,9 @@ Form4::Form4()
   command1_ = new QPushButton(QStringLiteral("New Word"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1920, 1455, 375);
   command1_->setDefault(true);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 1680, 1920, 1455, 375);
+  AddExitButton(1680, 1920, 1455, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form4::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form4::Command2_Click);
 }
 
 void Form4::Form_Activate() {
@@ -63,8 +60,6 @@ void Form4::Command1_Click() {
   form1->SetFocus();
   Hide();
 }
-
-void Form4::Command2_Click() { common::EndProgram(); }
 
 void Form4::Form_Unload() { Module1::StartOver(); }
 

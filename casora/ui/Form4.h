@@ -19,7 +19,6 @@ class Form4 : public common::Form<Form4> {
   Form4();
 
   void Command1_Click();
-  void Command2_Click();
 
  protected:
   void Form_Activate() override;
@@ -28,7 +27,6 @@ class Form4 : public common::Form<Form4> {
  private:
   std::array<QLabel *, 10> labels_;  // Label1 ... Label10 in CaseForms order
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace casora

@@ -22,11 +22,9 @@ Form5::Form5()
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 720, 1455, 375);
   command1_->setDefault(true);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 1680, 720, 1455, 375);
+  AddExitButton(1680, 720, 1455, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form5::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form5::Command2_Click);
 }
 
 void Form5::Form_Activate() {
@@ -44,8 +42,6 @@ void Form5::Command1_Click() {
   Module1::ShowStep(step);
   Hide();
 }
-
-void Form5::Command2_Click() { common::EndProgram(); }
 
 void Form5::Form_Unload() { Module1::StartOver(); }
 

@@ -19,7 +19,6 @@ class Form5 : public common::Form<Form5> {
   QLineEdit *Text1() const { return text1_; }
 
   void Command1_Click();
-  void Command2_Click();
 
  protected:
   void Form_Activate() override;
@@ -28,7 +27,6 @@ class Form5 : public common::Form<Form5> {
  private:
   QLineEdit *text1_;
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace casora

@@ -2,10 +2,6 @@
 // decision of the question flow to the window that takes it up.
 #pragma once
 
-#include <span>
-
-#include "common/ui/IconImage.h"
-
 #include "casora/engine/Classification.h"
 
 namespace casora::Module1 {
@@ -23,11 +19,3 @@ void ShowStep(NextStep step);
 void StartOver();
 
 }  // namespace casora::Module1
-
-namespace casora {
-
-// The program's icon at each of its sizes, smallest first (compiled in from
-// its PNGs at build time).
-std::span<const common::IconImage> ProgramIcon();
-
-}  // namespace casora

@@ -3,13 +3,12 @@
 #include <QApplication>
 
 #include "casora/ui/Form1.h"
-#include "casora/ui/Module1.h"
 #include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
-                       casora::ProgramIcon());
+                       common::ProgramIcon());
   casora::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -20,6 +20,7 @@
 
 #include "common/ui/FrameStyle.h"
 #include "common/ui/Look.h"
+#include "common/ui/Program.h"
 
 namespace common {
 
@@ -147,6 +148,15 @@ QMenu *FormBase::AddMenu(const QString &title, const QString &name) {
   menu->setObjectName(name);
   return menu;
 }
+
+QPushButton *FormBase::AddExitButton(int left, int top, int width, int height) {
+  auto *button = new QPushButton(QStringLiteral("Exit"), client_);
+  Place(button, QStringLiteral("Command2"), left, top, width, height);
+  connect(button, &QPushButton::clicked, this, &FormBase::Command2_Click);
+  return button;
+}
+
+void FormBase::Command2_Click() { EndProgram(); }
 
 void FormBase::FinishControls() {
   for (QPushButton *button : findChildren<QPushButton *>()) button->setAutoDefault(false);

@@ -38,6 +38,7 @@
 class QCloseEvent;
 class QEvent;
 class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace common {
@@ -64,6 +65,10 @@ class FormBase : public QDialog {
   // widget.
   void SetFocus();
 
+  // The handler of the Exit button that AddExitButton builds: ends the
+  // program.
+  void Command2_Click();
+
  protected:
   // A window with `caption` whose client area, below any menu bar, is
   // `clientWidth` by `clientHeight` twips. Controls are placed on Client().
@@ -74,6 +79,10 @@ class FormBase : public QDialog {
 
   // A menu of the menu bar, named `name`, with `title` ("&File").
   QMenu *AddMenu(const QString &title, const QString &name);
+
+  // The window's Exit push button, Command2, at `left`, `top`, `width` and
+  // `height` twips on Client(); a click runs Command2_Click.
+  QPushButton *AddExitButton(int left, int top, int width, int height);
 
   virtual void Form_Load() {}
   virtual void Form_Activate() {}

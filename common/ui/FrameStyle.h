@@ -4,15 +4,10 @@
 // caption stands), and the menu bar's overflow arrow, which these menu bars
 // never show, loaded only if it is ever drawn (loading it would load every
 // installed image-format plugin at start-up). Everything else is the
-// desktop's style, pixel for pixel; the option buttons' indicators, which a
-// window shows a dozen of alike, are drawn by it once per look and copied.
+// desktop's style.
 #pragma once
 
-#include <QImage>
-#include <QPalette>
 #include <QProxyStyle>
-#include <QSize>
-#include <vector>
 
 namespace common {
 
@@ -29,28 +24,9 @@ class FrameStyle : public QProxyStyle {
                           QPainter *painter, const QWidget *widget) const override;
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                      const QWidget *widget) const override;
-  // The option-button indicator as the desktop's style draws it. Unscaled
-  // into an image, over a background of one colour, it comes from a copy
-  // drawn once for that look, background and size.
-  void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override;
 
  private:
   FrameStyle();
-
-  // One indicator as drawn over its background, with what it depends on.
-  struct Indicator {
-    int state;
-    QSize size;
-    QPalette palette;
-    QPalette::ColorGroup group;
-    QRgb background;
-    QImage pixels;
-  };
-  bool DrawCopiedIndicator(const QStyleOption *option, QPainter *painter,
-                           const QWidget *widget) const;
-
-  mutable std::vector<Indicator> indicators_;
 };
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace common {
 
@@ -12,5 +13,10 @@ struct IconImage {
   int size;                // width and height in pixels
   const uint32_t *pixels;  // size * size premultiplied ARGB, row by row
 };
+
+// The program's icon at each of its sizes, smallest first. Each program
+// defines it in a file that tools/icon-pixels.cpp writes from its PNGs at
+// build time (cmake/ProgramIcon.cmake).
+std::span<const IconImage> ProgramIcon();
 
 }  // namespace common

@@ -6,8 +6,10 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/ui/FrameStyle.h"
@@ -25,24 +27,9 @@ constexpr double kEnabledContrast = 4.5, kDisabledContrast = 3.0;
 // lighter than the enabled black.
 constexpr QRgb kDisabledGrey = 0x595959;
 
-// x^2.4 for x in (0, 1]: x² times the fifth root of x², which Newton's
-// method finds from 1 downwards in a few steps. (The maths library's pow
-// would fault its tables into memory at every start for a few colours.)
-double Pow24(double x) {
-  const double square = x * x;
-  double root = 1.0;
-  for (int i = 0; i < 64; ++i) {
-    const double r2 = root * root;
-    const double next = (4.0 * root + square / (r2 * r2)) / 5.0;
-    if (next >= root) break;
-    root = next;
-  }
-  return square * root;
-}
-
 double Luminance(const QColor &c) {
   const auto channel = [](double v) {
-    return v <= 0.04045 ? v / 12.92 : Pow24((v + 0.055) / 1.055);
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
   };
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
@@ -94,11 +81,13 @@ QFont DesignFont() {
 
 void UseDesignLook() {
   QApplication::setStyle(FrameStyle::Instance());
-  static constexpr const char *kKeep[] = {"QMenu", "QMenuBar", "QMessageBox", "QTipLabel"};
+  static constexpr const char *kKeep[] = {"QMenu", "QMenuBar", "QMessageBox"};
   std::vector<QFont> kept;
   for (const char *className : kKeep) kept.push_back(QApplication::font(className));
+  const QFont tooltips = QToolTip::font();
   QApplication::setFont(DesignFont());
   for (size_t i = 0; i < kept.size(); ++i) QApplication::setFont(kept[i], kKeep[i]);
+  QToolTip::setFont(tooltips);
 }
 
 QColor DesignGrey() { return QColor(0xC0, 0xC0, 0xC0); }

@@ -83,10 +83,11 @@ Form1::Form1()
         // A screen reader hears the new prompt with the option that changed
         // it (as its description), and nothing more from one that did not.
         // Only what changes is set, since each change is an event to it.
-        for (QRadioButton *o : options_) {
+        for (QRadioButton *each : options_) {
           const QString description =
-              o == option && label1_->text() != before ? label1_->text() : QString();
-          if (o->accessibleDescription() != description) o->setAccessibleDescription(description);
+              each == option && label1_->text() != before ? label1_->text() : QString();
+          if (each->accessibleDescription() != description)
+            each->setAccessibleDescription(description);
         }
       });
       options_[o] = option;
@@ -108,11 +109,9 @@ Form1::Form1()
   command1_ = new QPushButton(QStringLiteral("Conjugate"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 240, 3840, 1215, 375);
   command1_->setDefault(true);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 1800, 3840, 1215, 375);
+  AddExitButton(1800, 3840, 1215, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(e, &QAction::triggered, this, &Form1::e_Click);
   connect(a, &QAction::triggered, this, &Form1::a_Click);
 }
@@ -168,8 +167,6 @@ void Form1::Command1_Click() {
   setEnabled(false);
   Form2::Instance()->Show();
 }
-
-void Form1::Command2_Click() { common::EndProgram(); }
 
 void Form1::e_Click() { common::EndProgram(); }
 

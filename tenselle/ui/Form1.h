@@ -39,7 +39,6 @@ class Form1 : public common::Form<Form1> {
   void Option11_Click();
   void Option12_Click();
   void Command1_Click();
-  void Command2_Click();
   void e_Click();
   void a_Click();
 
@@ -56,7 +55,6 @@ class Form1 : public common::Form<Form1> {
   QLabel *label1_;
   QLineEdit *text1_;
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace tenselle

@@ -7,7 +7,6 @@
 
 #include "common/ui/FormLabels.h"
 #include "common/ui/Look.h"
-#include "common/ui/Program.h"
 #include "common/ui/QtText.h"
 #include "tenselle/ui/Form1.h"
 #include "tenselle/ui/Module1.h"
@@ -46,11 +45,9 @@ Form2::Form2()
   common::MakeFormsCopyable(this, labels.first(3), labels.last(3));
   command1_ = new QPushButton(QStringLiteral("Conjugate Another"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1200, 1815, 375);
-  command2_ = new QPushButton(QStringLiteral("Exit"), Client());
-  common::Place(command2_, QStringLiteral("Command2"), 2040, 1200, 1815, 375);
+  AddExitButton(2040, 1200, 1815, 375);
 
   connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
 }
 
 void Form2::Form_Activate() {
@@ -66,8 +63,6 @@ void Form2::Command1_Click() {
   form1->SetFocus();
   form1->Text1()->setFocus();
 }
-
-void Form2::Command2_Click() { common::EndProgram(); }
 
 void Form2::Form_Unload() { Form1::Instance()->setEnabled(true); }
 

@@ -19,7 +19,6 @@ class Form2 : public common::Form<Form2> {
   Form2();
 
   void Command1_Click();
-  void Command2_Click();
 
  protected:
   void Form_Activate() override;
@@ -28,7 +27,6 @@ class Form2 : public common::Form<Form2> {
  private:
   std::array<QLabel *, 6> label1_;  // the control array Label1(0) ... Label1(5)
   QPushButton *command1_;
-  QPushButton *command2_;
 };
 
 }  // namespace tenselle

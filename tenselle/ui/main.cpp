@@ -4,12 +4,11 @@
 
 #include "common/ui/Program.h"
 #include "tenselle/ui/Form1.h"
-#include "tenselle/ui/Module1.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"),
-                       tenselle::ProgramIcon());
+                       common::ProgramIcon());
   tenselle::Form1::Instance()->Show();
   return QApplication::exec();
 }

@@ -67,12 +67,13 @@ void ExpectControl(const QWidget *window, const QString &name, const QString &ca
   ASSERT_NE(w, nullptr) << "no control " << name.toStdString();
   EXPECT_EQ(w->geometry(), pixels);
   if (!caption.isEmpty()) {
-    if (const auto *label = qobject_cast<const QLabel *>(w))
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
       EXPECT_EQ(label->text(), caption);
-    else if (const auto *frame = qobject_cast<const QGroupBox *>(w))
+    } else if (const auto *frame = qobject_cast<const QGroupBox *>(w)) {
       EXPECT_EQ(frame->title(), caption);
-    else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
       EXPECT_EQ(button->text(), caption);
+    }
     ExpectCaptionFits(w, caption);
   }
   if (const auto *frame = qobject_cast<const QGroupBox *>(w->parentWidget())) {

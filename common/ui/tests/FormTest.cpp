@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include "common/ui/Look.h"
@@ -354,7 +355,27 @@ TEST(DesignPaletteTest, KeepsEveryTextReadableOnTheGrey) {
       << "a dark theme's text box and indicators take the design's white";
   EXPECT_EQ(common::DesignPalette(light).color(QPalette::Active, QPalette::Base),
             QColor(0xFF, 0xFF, 0xE0));
-  EXPECT_NEAR(common::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+}
+
+TEST(ContrastRatioTest, MatchesPublishedReferencePairs) {
+  const struct {
+    QRgb foreground, background;
+    double ratio;
+  } pairs[] = {
+      {0x000000, 0xFFFFFF, 21.0},   // the largest contrast there is
+      {0xFFFFFF, 0xFFFFFF, 1.0},    // none
+      {0x767676, 0xFFFFFF, 4.54},   // the lightest grey that passes 4.5:1 on white
+      {0x595959, 0xFFFFFF, 7.0},    // the lightest grey that passes 7:1 on white
+      {0xFFFFFF, 0x0000FF, 8.59},   // white on pure blue
+      {0x000000, 0xC0C0C0, 11.54},  // black on the design grey
+  };
+  for (const auto &p : pairs) {
+    SCOPED_TRACE(QColor(p.foreground).name().toStdString() + " on " +
+                 QColor(p.background).name().toStdString());
+    EXPECT_NEAR(common::ContrastRatio(QColor(p.foreground), QColor(p.background)), p.ratio, 0.01);
+    EXPECT_NEAR(common::ContrastRatio(QColor(p.background), QColor(p.foreground)), p.ratio, 0.01)
+        << "the order of the colours does not matter";
+  }
 }
 
 TEST_F(FormTest, WindowsAreLaidOutInTwipsWithTheDesignLook) {
@@ -377,6 +398,26 @@ TEST_F(FormTest, WindowsAreLaidOutInTwipsWithTheDesignLook) {
   EXPECT_TRUE(font.family() == QStringLiteral("MS Sans Serif") ||
               font.family() == QStringLiteral("Liberation Sans"))
       << font.family().toStdString();
+}
+
+// Whether UseDesignLook gives the windows the design font and leaves
+// menus, menu bars, message boxes and tooltips the desktop's.
+bool DesignLookKeepsTheDesktopFontWhereItShould() {
+  const QFont menu = QApplication::font("QMenu");
+  const QFont menuBar = QApplication::font("QMenuBar");
+  const QFont messageBox = QApplication::font("QMessageBox");
+  const QFont tooltip = QToolTip::font();
+  common::UseDesignLook();
+  return QApplication::font("QMenu") == menu && QApplication::font("QMenuBar") == menuBar &&
+         QApplication::font("QMessageBox") == messageBox && QToolTip::font() == tooltip &&
+         tooltip != common::DesignFont() && QApplication::font() == common::DesignFont() &&
+         QApplication::font("QLineEdit") == common::DesignFont();
+}
+
+// In a child process, since the look is the whole application's.
+TEST(UseDesignLookTest, DesignFontForWindowsDesktopFontForMenusMessageBoxesAndTooltips) {
+  EXPECT_EXIT(std::_Exit(DesignLookKeepsTheDesktopFontWhereItShould() ? 0 : 1),
+              testing::ExitedWithCode(0), "");
 }
 
 TEST(EndProgramTest, EndsTheProcessAtOnceWithSuccess) {
