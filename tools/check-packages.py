@@ -1,34 +1,45 @@
 #!/usr/bin/env python3
-"""Checks that every program the project's scripts call comes from a Debian
-package that the scripts install.
+"""Checks that every command the project's scripts declare comes from a
+Debian package that the scripts' runners install.
 
-Each word of a script outside its comments that names a program on this
-machine's PATH is traced to the Debian package holding it (dpkg -S). That
-package must be one that every minimal Debian root already has (Essential or
-Priority: required), or be in the list the script's runner installs, or be
-pulled in by one of its packages. Scripts that the test suite runs (named in
-a CMakeLists.txt) and tools/setup.sh itself are held to SETUP_PACKAGES; the
-others to all the lists of tools/packages.sh.
+Each script under tools/ declares the commands it calls in one `needs` line
+(tools/packages.sh), including those of the shared helpers it uses
+(HELPER_COMMANDS in tools/session-lib.sh). Each declared command's package
+(COMMAND_PACKAGE in tools/packages.sh) must be in the list the script's
+runner installs, or be pulled in by one of its packages. Scripts that the
+test suite runs (named in a CMakeLists.txt, and what they start in turn)
+and tools/setup.sh are held to SETUP_PACKAGES; the others to all the lists.
+Where a command is on this machine, the package dpkg says holds it must be
+the table's package or one that it pulls in.
 
-Exits 1 listing every program whose package is not installed by its list.
-Usage: tools/check-packages.py [SOURCE_DIR]
+Exits 1 listing every fault. Usage: tools/check-packages.py [SOURCE_DIR]
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
 
 root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), ".."))
+LIBRARIES = ("packages.sh", "session-lib.sh")
+
+
+def from_bash(script):
+    return subprocess.run(
+        ["bash", "-c", f'source "{root}/tools/packages.sh"; '
+                       f'source "{root}/tools/session-lib.sh"; {script}'],
+        check=True, capture_output=True, text=True).stdout.splitlines()
 
 
 def package_lists():
-    script = f'source "{root}/tools/packages.sh"; ' \
-             'echo "${SETUP_PACKAGES[*]}"; echo "${CHECK_PACKAGES[*]}"; echo "${EXTRA_PACKAGES[*]}"'
-    out = subprocess.run(["bash", "-c", script], check=True, capture_output=True,
-                         text=True).stdout.splitlines()
+    out = from_bash('echo "${SETUP_PACKAGES[*]}"; echo "${CHECK_PACKAGES[*]}"; '
+                    'echo "${EXTRA_PACKAGES[*]}"')
     return [line.split() for line in out]
+
+
+def table(name):
+    out = from_bash(f'for k in "${{!{name}[@]}}"; do echo "$k ${{{name}[$k]}}"; done')
+    return {k: v.split() for k, _, v in (line.partition(" ") for line in out)}
 
 
 def installed_by(packages):
@@ -46,46 +57,16 @@ def installed_by(packages):
     return found
 
 
-def in_every_root(package):
-    out = subprocess.run(["dpkg-query", "-W", "-f=${Essential} ${Priority}", package],
-                         capture_output=True, text=True).stdout.split()
-    return bool(out) and (out[0] == "yes" or out[-1] == "required")
-
-
-# Words that name a program on PATH but are not calls of it in that script,
-# each with its reason.
-NOT_CALLS = {
-    ("tools/atspi-test.sh", "import"): "Python's import, in python3 -c",
-    ("tools/orca-test.sh", "import"): "Python's import, in python3 -c",
-    ("tools/startup-bench.sh", "import"): "Python's import, in embedded Python",
-    ("tools/startup-bench.sh", "time"): "Python's time module, in embedded Python",
-}
-
-
-# Programs that a called program runs in turn, which a script's text cannot
-# show: CPack's .deb generator with shlibdeps.
-ALSO_CALLS = {"cpack": ["file", "dpkg-shlibdeps", "objdump"]}
-
-
-def owners(paths):
-    """The package holding each path (or the file it links to), where dpkg knows."""
-    candidates = {p: [p, os.path.realpath(p)] for p in paths}
-    flat = sorted({c for cs in candidates.values() for c in cs})
-    out = subprocess.run(["dpkg", "-S"] + flat, capture_output=True, text=True).stdout
-    by_path = {}
-    for line in out.splitlines():
-        package, _, path = line.partition(": ")
-        by_path[path.strip()] = package.split(",")[0].split(":")[0].strip()
-    return {p: next((by_path[c] for c in cs if c in by_path), None)
-            for p, cs in candidates.items()}
+def code(path):
+    """The script without its comments."""
+    return "".join(re.sub(r"(^|\s)#.*", r"\1", line) for line in open(path, encoding="utf-8"))
 
 
 def scripts():
-    """The scripts under tools/, but for the lists and this check."""
-    tools = os.path.join(root, "tools")
-    for dirpath, _, files in os.walk(tools):
+    """The shell scripts under tools/, but for the libraries."""
+    for dirpath, _, files in os.walk(os.path.join(root, "tools")):
         for f in sorted(files):
-            if f.endswith((".sh", ".py")) and f not in ("packages.sh", "check-packages.py"):
+            if f.endswith(".sh") and f not in LIBRARIES:
                 yield os.path.join(dirpath, f)
 
 
@@ -95,70 +76,81 @@ def run_by_tests():
         dirs[:] = [d for d in dirs if not d.startswith(("build", "."))]
         if "CMakeLists.txt" in files:
             text = code(os.path.join(dirpath, "CMakeLists.txt"))
-            for m in re.finditer(r"tools/([\w./-]+\.(?:sh|py))", text):
+            for m in re.finditer(r"tools/([\w./-]+\.sh)", text):
                 named.add(os.path.join(root, "tools", m.group(1)))
-    # What those scripts start or source in turn.
     grew = True
-    while grew:
+    while grew:  # what those scripts start in turn
         grew = False
         for s in list(named):
-            if not os.path.exists(s) or s.endswith("/check-packages.py"):
-                continue
-            for m in re.finditer(r"([\w-]+\.(?:sh|py))", code(s)):
-                for d in ("tools", "tools/atspi"):
-                    p = os.path.join(root, d, m.group(1))
-                    if os.path.exists(p) and p not in named:
-                        named.add(p)
-                        grew = True
+            for m in re.finditer(r"([\w-]+\.sh)", code(s)):
+                p = os.path.join(root, "tools", m.group(1))
+                if os.path.exists(p) and p not in named and m.group(1) not in LIBRARIES:
+                    named.add(p)
+                    grew = True
     return named
 
 
-def code(path):
-    """The script without its comments."""
-    return "".join(re.sub(r"(^|\s)#.*", r"\1", line) for line in open(path, encoding="utf-8"))
-
-
-def programs(path):
-    text = code(path)
-    if path.endswith(".py"):
-        # Python starts programs by name in a string of their own.
-        words = set(re.findall(r"[\"']([A-Za-z][\w.+-]*)[\"']", text))
+def owner(command):
+    """The package dpkg says holds `command` on this machine, or None."""
+    if command.startswith("py:"):
+        found = subprocess.run(["/usr/bin/python3", "-c",
+                                f"import {command[3:]}; print({command[3:]}.__file__)"],
+                               capture_output=True, text=True)
+        paths = [found.stdout.strip()] if found.returncode == 0 else []
     else:
-        words = set(re.findall(r"(?<![\w$/.-])([A-Za-z][\w.+-]*)", text))
-    rel = os.path.relpath(path, root)
-    words = {w for w in words if (rel, w) not in NOT_CALLS}
-    words |= {also for w in words for also in ALSO_CALLS.get(w, [])}
-    found = {}
-    for w in words:
-        p = shutil.which(w)
-        if p and p.startswith(("/usr/bin/", "/usr/sbin/", "/bin/", "/sbin/")):
-            found[w] = p
-    return found
+        found = subprocess.run(["bash", "-c", f'command -v "{command}"'],
+                               capture_output=True, text=True)
+        path = found.stdout.strip()
+        paths = [path, os.path.realpath(path)] if path.startswith("/") else []
+    for p in paths:
+        out = subprocess.run(["dpkg", "-S", p], capture_output=True, text=True).stdout
+        if out:
+            return out.split(":")[0].split(",")[0].strip()
+    return None
 
 
 def main():
     setup, check, extra = package_lists()
     for_tests = installed_by(setup)
     for_all = installed_by(setup + check + extra)
+    package_of = {k: v[0] for k, v in table("COMMAND_PACKAGE").items()}
+    helper_commands = table("HELPER_COMMANDS")
     tested = run_by_tests()
-    missing = []
-    seen = 0
-    calls = {s: programs(s) for s in scripts()}
-    package_of = owners({p for found in calls.values() for p in found.values()})
-    for script, found in calls.items():
+    faults = []
+    declared_anywhere = set()
+    for script in scripts():
+        rel = os.path.relpath(script, root)
+        text = code(script)
+        lines = re.findall(r"^\s*needs((?: +\S+)*)\s*$", text, re.M)
+        if len(lines) != 1:
+            faults.append(f"{rel}: {len(lines)} needs lines, not one")
+            continue
+        declared = set(lines[0].split())
+        declared_anywhere |= declared
+        for helper, commands in helper_commands.items():
+            if re.search(rf"(?<![\w-]){re.escape(helper)}(?![\w-])", text):
+                for c in commands:
+                    if c not in declared:
+                        faults.append(f"{rel}: uses {helper}, which calls {c}, undeclared")
         allowed = for_tests if script in tested else for_all
-        for word, path in sorted(found.items()):
-            package = package_of[path]
-            if package is None or in_every_root(package):
-                continue
-            seen += 1
-            if package not in allowed:
-                missing.append(f"{os.path.relpath(script, root)}: {word} ({package})")
-    if missing:
-        print("Programs the scripts call whose package no list installs:")
-        print("\n".join("  " + m for m in missing))
+        for command in sorted(declared):
+            package = package_of.get(command)
+            if package is None:
+                faults.append(f"{rel}: {command} has no package in COMMAND_PACKAGE")
+            elif package not in allowed:
+                faults.append(f"{rel}: {command} ({package}) is in no list its runner installs")
+    for command in sorted(declared_anywhere & package_of.keys()):
+        actual = owner(command)
+        if actual not in (None, package_of[command]) and \
+                actual not in installed_by([package_of[command]]):
+            faults.append(f"COMMAND_PACKAGE: {command} comes from {actual}, "
+                          f"not {package_of[command]}")
+    if faults:
+        print("Faults in the scripts' declared commands:")
+        print("\n".join("  " + f for f in faults))
         sys.exit(1)
-    print(f"ok: {seen} calls of programs outside the minimal root, all from listed packages")
+    print(f"ok: {len(declared_anywhere)} commands declared by {len(list(scripts()))} scripts, "
+          "all from listed packages")
 
 
 main()

@@ -16,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 ensure_packages "${SETUP_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
+needs cmake ctest clang++ clang-tidy cppcheck git
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 fuzz_max_len=${FUZZ_MAX_LEN:-256}
@@ -27,7 +28,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLATIN_BUILD_BENCHMARKS=OFF -
   "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 cmake --build build-asan --parallel "$jobs"
-(cd build-asan && ctest --output-on-failure --parallel "$jobs" --repeat until-pass:2)
+(cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
 echo "== fuzzing"
 fuzz="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"

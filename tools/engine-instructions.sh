@@ -2,6 +2,8 @@
 # Counts the instructions of each engine workload and of its floor with
 # callgrind and prints engine/floor. Usage: tools/engine-instructions.sh [BUILD_DIR]
 set -euo pipefail
+source "$(dirname "$0")/packages.sh"
+needs valgrind callgrind_annotate
 build=${1:-build}
 count=$build/bench/engine_count
 passes_short=${PASSES:-200}

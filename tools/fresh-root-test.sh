@@ -4,13 +4,16 @@
 # the first bookworm mirror this machine's own apt sources name, copies the
 # tracked files of the working tree into it, and runs `tools/setup.sh test`
 # there as root, in a chroot with /proc, /sys and /dev bound. The mounts and
-# the root are removed afterwards, however the run ends. Needs root and
-# Debian debootstrap. Usage: tools/fresh-root-test.sh [WORK_DIR]
+# what it made are removed afterwards, however the run ends: it works in a
+# directory of its own, made inside WORK_DIR when one is given (or in
+# /var/tmp), and removes that directory and nothing else of WORK_DIR. Needs
+# root and Debian debootstrap.
+# Usage: tools/fresh-root-test.sh [WORK_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ((EUID == 0)) || { echo "fresh-root-test.sh must run as root" >&2; exit 2; }
 source tools/packages.sh
-ensure_packages debootstrap
+needs debootstrap git
 
 # The first URI of a source that serves bookworm, from the one-line and the
 # deb822 formats alike.
@@ -31,7 +34,12 @@ mirror() {
 url=$(mirror | head -1)
 [[ -n $url ]] || { echo "no bookworm source in this machine's apt sources" >&2; exit 1; }
 
-work=${1:-$(mktemp -d /var/tmp/fresh-root.XXXXXX)}
+if [[ -n ${1:-} ]]; then
+  mkdir -p "$1"
+  work=$(mktemp -d "$1/fresh-root.XXXXXX")
+else
+  work=$(mktemp -d /var/tmp/fresh-root.XXXXXX)
+fi
 root=$work/root
 cleanup() {
   local m

@@ -12,19 +12,12 @@
 # another Orca (nor beside itself). Prints Orca's speech.
 # Usage: tools/orca-test.sh PROGRAM tenselle|casora
 set -euo pipefail
-if [[ -z ${ORCA_IN_SESSION:-} ]]; then
-  private=$(mktemp -d)
-  chmod 700 "$private"
-  status=0
-  ORCA_IN_SESSION=1 HOME=$private/home XDG_RUNTIME_DIR=$private \
-    XDG_CONFIG_HOME=$private/home/.config XDG_CACHE_HOME=$private/cache \
-    XDG_DATA_HOME=$private/home/.local/share \
-    dbus-run-session -- "$0" "$@" || status=$?
-  rm -rf "$private"
-  exit $status
-fi
-program=$1 which=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+source "$here/session-lib.sh"
+needs dbus-run-session Xvfb xwininfo orca pgrep py:pyatspi
+in_private_session --accessibility --home "$0" "$@"
+program=$1 which=$2
 # Orca allows one instance per user; a screen reader in use is not replaced.
 if pgrep -x orca >/dev/null || pgrep -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null; then
   echo "FAIL: Orca is already running for this user; this test starts its own" >&2
@@ -39,7 +32,6 @@ DefaultModule espeak-ng
 CONF
 log=$XDG_RUNTIME_DIR/orca.log
 
-source "$here/xvfb-lib.sh"
 start_xvfb
 pids=($XVFB_PID)
 # running PID...: true while any PID is a process that has not ended (a
@@ -52,6 +44,7 @@ running() {
   done
   return 1
 }
+ended() { ! running "$@"; }
 # Ends everything started here and reaps this shell's own children: where
 # nothing reaps orphans (some containers' first process), an unreaped Orca
 # would stay in the process table, and the next Orca would refuse to start.
@@ -60,15 +53,11 @@ cleanup() {
   local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
   [[ -f $pidfile ]] && pids+=("$(<"$pidfile")")
   kill "${pids[@]}" 2>/dev/null || true
-  for ((i = 0; i < 20; ++i)); do
-    running "${pids[@]}" || break
-    sleep 0.1
-  done
+  poll 2 ended "${pids[@]}" || true
   kill -KILL "${pids[@]}" 2>/dev/null || true
   wait "${children[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount'
 
 # speech [FROM]: what Orca has said, one utterance a line, from line FROM.
@@ -76,27 +65,29 @@ speech() {
   sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" 2>/dev/null |
     tail -n +"${1:-1}"
 }
+said() { speech | grep -qF -- "$1"; }
 # wait_speech TEXT [SECONDS]: waits until Orca has said a line holding TEXT.
 wait_speech() {
-  local tries=$((${2:-20} * 10))
-  for ((i = 0; i < tries; ++i)); do
-    speech | grep -qF -- "$1" && return
-    sleep 0.1
-  done
+  poll "${2:-20}" said "$1" && return
   echo "FAIL: Orca never said \"$1\". It said:"
   speech | sed 's/^/  /'
   exit 1
 }
-# settle: waits until Orca has been quiet for a while (its log stops
-# growing), so that the program is not driven while Orca is busy.
+# quiet: whether Orca's log has not grown for the last eight calls, a tenth
+# of a second apart under poll.
+log_size=-1 quiet_calls=0
+quiet() {
+  local size
+  size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+  if ((size == log_size)); then ((++quiet_calls)); else quiet_calls=0; fi
+  log_size=$size
+  ((quiet_calls >= 8))
+}
+# settle: waits (up to ten seconds) until Orca has been quiet for a while, so
+# that the program is not driven while Orca is busy.
 settle() {
-  local last=-1 size quiet=0
-  for ((i = 0; i < 100 && quiet < 8; ++i)); do
-    size=$(stat -c %s "$log" 2>/dev/null || echo 0)
-    if ((size == last)); then ((++quiet)); else quiet=0; fi
-    last=$size
-    sleep 0.1
-  done
+  log_size=-1 quiet_calls=0
+  poll 10 quiet || true
 }
 
 orca --debug-file="$log" >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
@@ -119,7 +110,7 @@ expect_all() {  # WINDOW_LINE PAIR...: each "what: form" was said in WINDOW_LINE
 # held back for Qt's 25-second wait on the screen reader's answer.
 case $which in
   tenselle)
-    wait_speech "Tenselle dialog."
+    wait_speech "Tenselle dialog"
     settle
     /usr/bin/python3 "$here/atspi/drive.py" open-result tenselle amo >/dev/null
     wait_speech "Conjugation dialog" 40
@@ -128,7 +119,7 @@ case $which in
       "1st person plural: amamus" "2nd person plural: amatis" "3rd person plural: amant"
     ;;
   casora)
-    wait_speech "Casora dialog."
+    wait_speech "Casora dialog"
     settle
     /usr/bin/python3 "$here/atspi/drive.py" open-result casora puella >/dev/null
     wait_speech "Here is puella declined: dialog" 40

@@ -5,8 +5,10 @@
 # the desktop entries and metainfo validate, and each installed program
 # starts under Xvfb. Usage: tools/package-test.sh BUILD_DIR
 set -euo pipefail
-build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+needs cpack file dpkg-shlibdeps objdump readelf desktop-file-validate appstreamcli
+build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

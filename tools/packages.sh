@@ -1,7 +1,7 @@
-# The Debian packages the scripts need, and ensure_packages to install them.
-# Source it. tools/check-packages.py checks that every tool a script calls
-# comes from one of these lists (or from what they pull in, or from the
-# packages every Debian root has).
+# The Debian packages the scripts need, ensure_packages to install them, and
+# needs, with which each script declares the commands it calls. Source it.
+# tools/check-packages.py checks that every command a script declares comes
+# from one of these lists (or from what they pull in).
 
 # tools/setup.sh: the build (valgrind for the press probes' callgrind.h),
 # and every test ctest runs (Xvfb, the window manager, AT-SPI, the GTK
@@ -41,3 +41,37 @@ ensure_packages() {
     return 1
   fi
 }
+
+# The package of each command a script may declare with `needs`; commands of
+# the packages every Debian root has (coreutils, grep, sed, awk, …) are not
+# declared. "py:MODULE" is a Python module that /usr/bin/python3 imports.
+declare -A COMMAND_PACKAGE=(
+  [appstreamcli]=appstream [callgrind_annotate]=valgrind [clang++]=clang
+  [clang-tidy]=clang-tidy [cmake]=cmake [cpack]=cmake [cppcheck]=cppcheck [ctest]=cmake
+  [dbus-run-session]=dbus [debootstrap]=debootstrap [desktop-file-validate]=desktop-file-utils
+  [dpkg-shlibdeps]=dpkg-dev [file]=file [git]=git [import]=imagemagick [compare]=imagemagick
+  [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps
+  [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
+  [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
+)
+
+# needs COMMAND...: returns when every COMMAND is there; otherwise names the
+# one apt-get line that installs what is missing and fails at once.
+needs() {
+  local missing=() command package
+  for command in "$@"; do
+    package=${COMMAND_PACKAGE[$command]:-}
+    [[ -n $package ]] || { echo "needs: no package is listed for $command" >&2; exit 2; }
+    if [[ $command == py:* ]]; then
+      /usr/bin/python3 -c "import ${command#py:}" 2>/dev/null && continue
+    else
+      command -v "$command" >/dev/null && continue
+    fi
+    [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  echo "$(basename "$0") needs Debian packages that are missing. Install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+}
+

@@ -13,6 +13,7 @@ fi
 
 source tools/packages.sh
 ensure_packages "${SETUP_PACKAGES[@]}"
+needs cmake ctest
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
@@ -20,10 +21,7 @@ cmake --build build --parallel "$jobs"
 
 case $what in
   test)
-    # A test that fails is run once more before the run fails: the tests that
-    # drive real programs through Xvfb, a window manager and D-Bus can lose a
-    # race with them on a loaded machine; a real fault fails twice.
-    cd build && ctest --output-on-failure --parallel "$jobs" --repeat until-pass:2
+    cd build && ctest --output-on-failure --parallel "$jobs"
     ;;
   run)
     build/tenselle/ui/tenselle &

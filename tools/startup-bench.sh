@@ -15,14 +15,14 @@
 # Prints each program's ratio to its floor.
 # Usage: tools/startup-bench.sh [BUILD_DIR] [time|instructions|both|presses]
 set -euo pipefail
-if [[ -z ${BENCH_IN_SESSION:-} ]]; then
-  BENCH_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+source "$here/session-lib.sh"
+needs dbus-run-session Xvfb xwininfo python3 valgrind
+in_private_session "$0" "$@"
 build=$(cd "${1:-build}" && pwd)/bench
 mode=${2:-both}
 runs=${RUNS:-40}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb-lib.sh"
 start_xvfb
 out=$(mktemp -d)
 trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$out"' EXIT

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Runs one scripted session of each real program under valgrind's memcheck
-# on a private Xvfb display, driven by keyboard with xdotool: type, conjugate
+# on a private Xvfb display inside its own D-Bus session, driven by keyboard
+# with xdotool, each key once the window it is meant for has the keyboard:
+# type, conjugate
 # or decline through every question, the warnings, the About windows, and
 # File, Exit. Fails on any memcheck error not in tools/valgrind.supp.
 # Usage: tools/valgrind-sessions.sh [BUILD_DIR]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+source "$here/session-lib.sh"
+needs dbus-run-session Xvfb xwininfo xdotool valgrind
+in_private_session "$0" "$@"
 build=${1:-build}
-here=$(dirname "$0")
-source "$here/xvfb-lib.sh"
 start_xvfb
 logs=$(mktemp -d)
 trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$logs"' EXIT
 
-keys() { xdotool "$@"; sleep 0.5; }
 
 run() {  # NAME PROGRAM SESSION-FUNCTION
   valgrind --tool=memcheck --error-exitcode=99 --track-origins=yes --trace-children=no \
@@ -30,57 +34,65 @@ run() {  # NAME PROGRAM SESSION-FUNCTION
 }
 
 tenselle_session() {
-  wait_window Tenselle 60 >/dev/null
-  keys type amo
-  keys key Return
+  local main
+  main=$(wait_window Tenselle 60)
+  xdotool type amo
+  xdotool key Return
   wait_window Conjugation 30 >/dev/null
-  keys key Return          # Conjugate Another
+  xdotool key Return          # Conjugate Another
   wait_window Tenselle >/dev/null
-  keys key ctrl+a BackSpace
-  keys type a
-  keys key Return          # one letter: the warning
-  wait_count Tenselle 2 30
-  keys key Return          # its OK
+  xdotool key ctrl+a BackSpace
+  xdotool type a
+  xdotool key Return          # one letter: the warning
+  wait_box Tenselle "$main" 30
+  xdotool key Return          # its OK
   wait_count Tenselle 1 30
-  keys key ctrl+a BackSpace
-  keys type amavi
-  keys key alt+h
-  keys key a
+  wait_window Tenselle >/dev/null
+  xdotool key ctrl+a BackSpace
+  xdotool type amavi
+  xdotool key alt+h
+  xdotool key a
   wait_window "About Tenselle" 30 >/dev/null
-  keys key Return          # OK
-  keys key alt+f
-  keys key e
+  xdotool key Return          # OK
+  wait_window Tenselle 30 >/dev/null
+  xdotool key alt+f
+  xdotool key e
 }
 
 casora_session() {
   wait_window Casora 60 >/dev/null
-  keys type rex
-  keys key Return
+  xdotool type rex
+  xdotool key Return
   wait_window Declension 30 >/dev/null
-  keys key Return          # 3rd
+  xdotool key Return          # 3rd
   wait_window Gender 30 >/dev/null
-  keys key Return          # Masculine
-  wait_window "Genitive Singular" 30 >/dev/null
-  keys type is
-  keys key Return          # too short: the warning
-  wait_count Casora 2 30
-  keys key Return          # its OK
+  xdotool key Return          # Masculine
+  local genitive
+  genitive=$(wait_window "Genitive Singular" 30)
+  xdotool type is
+  xdotool key Return          # too short: the warning
+  wait_box Casora "$genitive" 30
+  xdotool key Return          # its OK
   wait_count Casora 1 30
-  keys key ctrl+a BackSpace
-  keys type regis
-  keys key Return
+  wait_window "Genitive Singular" 30 >/dev/null
+  xdotool key ctrl+a BackSpace
+  xdotool type regis
+  xdotool key Return
   wait_window "Here is rex declined:" 30 >/dev/null
-  keys key Return          # New Word
-  keys type puella
-  keys key Return
+  xdotool key Return          # New Word
+  wait_window Casora 30 >/dev/null
+  xdotool type puella
+  xdotool key Return
   wait_window "Here is puella declined:" 30 >/dev/null
-  keys key Return
-  keys key alt+h
-  keys key a
+  xdotool key Return
+  wait_window Casora 30 >/dev/null
+  xdotool key alt+h
+  xdotool key a
   wait_window "About Casora" 30 >/dev/null
-  keys key Return
-  keys key alt+f
-  keys key e
+  xdotool key Return
+  wait_window Casora 30 >/dev/null
+  xdotool key alt+f
+  xdotool key e
 }
 
 run tenselle "$build/tenselle/ui/tenselle" tenselle_session

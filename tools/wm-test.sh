@@ -13,7 +13,9 @@
 # Usage: tools/wm-test.sh PROGRAM tenselle|casora
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb-lib.sh"
+source "$here/packages.sh"
+source "$here/session-lib.sh"
+needs dbus-run-session Xvfb xwininfo xdotool xprop wmctrl openbox
 in_private_session "$0" "$@"
 program=$1 which=$2
 trap 'echo "FAIL: wm-test.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
@@ -34,34 +36,27 @@ fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
 hex() { printf '0x%x' "$1"; }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | sed 's/,//g'; }
-# above A B: whether the window manager stacks window A above window B,
-# once it manages both (it may take a moment on a busy machine).
-above() {
-  local order
-  for ((i = 0; i < 50; ++i)); do
-    order=$(stacking)
-    if grep -qw "$(hex "$1")" <<<"$order" && grep -qw "$(hex "$2")" <<<"$order"; then
-      awk -v a="$(hex "$1")" -v b="$(hex "$2")" \
-        '{for (i = 1; i <= NF; ++i) { if ($i == a) ai = i; if ($i == b) bi = i }} END {exit !(ai > bi)}' \
-        <<<"$order"
-      return
-    fi
-    sleep 0.1
-  done
-  return 1
+# stacked A B: whether the window manager stacks both windows, and window
+# A above window B.
+stacked() {
+  awk -v a="$(hex "$1")" -v b="$(hex "$2")" \
+    '{for (i = 1; i <= NF; ++i) { if ($i == a) ai = i; if ($i == b) bi = i }}
+     END {exit !(ai && bi && ai > bi)}' <<<"$(stacking)"
 }
 # The position of the window's top-left corner on the screen.
 position() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
+ended() { ! running; }
+# activate WINDOW: asks the window manager to activate WINDOW and whether
+# the window is active and has the keyboard.
+activate() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
+}
 # Shows the secondary window from the main one: the word and Enter.
 open_second() {
-  for ((i = 0; i < 100; ++i)); do
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$main" ]] && break
-    xdotool windowactivate "$main" 2>/dev/null || true
-    sleep 0.1
-  done
-  sleep 0.3
+  poll 10 activate "$main" || fail "the main window does not take the keyboard"
   xdotool key ctrl+a BackSpace
   xdotool type "$word"
   xdotool key Return
@@ -85,8 +80,7 @@ has_icon() {
   icon=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null) || return 1
   grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon"
 }
-for ((i = 0; i < 50; ++i)); do has_icon "$main" && break; sleep 0.1; done
-has_icon "$main" || {
+poll 5 has_icon "$main" || {
   xprop -id "$main" | cut -c1-100
   fail "the main window $main has no icon"
 }
@@ -138,8 +132,9 @@ else
   how=activated
   xdotool windowactivate "$main" 2>/dev/null || true
 fi
-sleep 0.5
-above "$second" "$main" || {
+# The window that is up has the keyboard again once the window manager has
+# dealt with the click or the activation.
+poll 5 has_focus "$second_title" && stacked "$second" "$main" || {
   kill -0 "$OPENBOX_PID" 2>/dev/null || echo "openbox has ended"
   cat "$OPENBOX_LOG"
   echo "on $DISPLAY: $(xprop -root _NET_CLIENT_LIST); main window: $(xprop -id "$main" WM_STATE 2>&1)"
@@ -153,18 +148,20 @@ above "$second" "$main" || {
 }
 ok "the $second_title window stays above the main window when that is $how"
 
+# A refusal shows only as nothing happening: the program is given two
+# seconds to end, ten times what ending takes it here under load.
 wmctrl -i -c "$main"
-sleep 0.7
-running || fail "a close request to the disabled main window ended the program"
+! poll 2 ended || fail "a close request to the disabled main window ended the program"
 viewable "$main" && viewable "$second" || fail "a close request to the disabled main window closed a window"
 ok "a close request to the disabled main window is refused"
 
 before=$(position "$second")
 xdotool windowminimize --sync "$main"
 xdotool windowactivate --sync "$second" 2>/dev/null || true
+poll 10 has_focus "$second_title" || fail "the secondary window does not take the keyboard"
 xdotool key Return  # Conjugate Another or New Word has the keyboard
-for ((i = 0; i < 100; ++i)); do viewable "$main" && ! viewable "$second" && break; sleep 0.1; done
-viewable "$main" || fail "the minimised main window stayed minimised"
+back() { viewable "$main" && ! viewable "$second"; }
+poll 10 back || fail "the minimised main window stayed minimised"
 ok "the minimised main window comes back with the focus"
 
 open_second
@@ -172,13 +169,14 @@ after=$(position "$second")
 [[ $before == "$after" ]] || fail "the $second_title window came back at $after, not at $before"
 ok "the $second_title window comes back where it was ($after)"
 
-xdotool windowactivate --sync "$second" 2>/dev/null || true
+poll 10 activate "$second" || fail "the secondary window does not take the keyboard"
 xdotool key Return
-for ((i = 0; i < 100; ++i)); do ! viewable "$second" && break; sleep 0.1; done
+hidden() { ! viewable "$second"; }
+poll 10 hidden || fail "the $second_title window stayed up"
+poll 10 activate "$main" || fail "the main window does not take the keyboard"
 wmctrl -i -c "$main"
 status=0
-for ((i = 0; i < 100; ++i)); do running || break; sleep 0.1; done
-running && fail "closing the enabled main window did not end the program"
+poll 10 ended || fail "closing the enabled main window did not end the program"
 wait "$program_pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"
 ok "closing the enabled main window ends the program"

@@ -4,7 +4,10 @@
 # through, so a caller can choose a platform theme (QT_QPA_PLATFORMTHEME,
 # GTK_THEME) for it. Usage: tools/xvfb-run.sh COMMAND [ARG...]
 set -euo pipefail
-source "$(dirname "$0")/xvfb-lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+source "$here/session-lib.sh"
+needs dbus-run-session Xvfb xwininfo
 in_private_session "$0" "$@"
 start_xvfb
 trap 'kill $XVFB_PID 2>/dev/null' EXIT

@@ -48,10 +48,20 @@ def window(app, title):
     return wait_for(f"window '{title}'", find)
 
 
+# The roles looked for, by the names Debian 12's AT-SPI library gives them
+# (Debian 13's names a push button "button"; the role itself is the same).
+ROLES = {
+    "label": pyatspi.ROLE_LABEL,
+    "push button": pyatspi.ROLE_PUSH_BUTTON,
+    "radio button": pyatspi.ROLE_RADIO_BUTTON,
+    "text": pyatspi.ROLE_TEXT,
+}
+
+
 def control(node, role, name):
     def find():
         for d in descendants(node):
-            if d.getRoleName() == role and d.name == name:
+            if d.getRole() == ROLES[role] and d.name == name:
                 return d
         return None
     return wait_for(f"{role} '{name}'", find)
@@ -86,7 +96,7 @@ def expect(holds, what, otherwise=""):
 
 
 def result_labels(win):
-    labels = [d for d in descendants(win) if d.getRoleName() == "label"]
+    labels = [d for d in descendants(win) if d.getRole() == pyatspi.ROLE_LABEL]
     return [l.name for l in labels]
 
 
