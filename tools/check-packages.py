@@ -21,7 +21,7 @@ import sys
 
 root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), ".."))
-LIBRARIES = ("packages.sh", "session-lib.sh")
+LIBRARIES = ("packages.sh", "session-lib.sh", "fresh-root-lib.sh")
 
 
 def from_bash(script):

@@ -20,7 +20,7 @@ CHECK_PACKAGES=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
-# The benchmarks, screenshots and the fresh-root test, run by hand or by CI.
+# The benchmarks, screenshots and the fresh-root tests, run by hand or by CI.
 EXTRA_PACKAGES=(imagemagick debootstrap)
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
@@ -49,7 +49,7 @@ declare -A COMMAND_PACKAGE=(
   [appstreamcli]=appstream [callgrind_annotate]=valgrind [clang++]=clang
   [clang-tidy]=clang-tidy [cmake]=cmake [cpack]=cmake [cppcheck]=cppcheck [ctest]=cmake
   [dbus-run-session]=dbus [debootstrap]=debootstrap [desktop-file-validate]=desktop-file-utils
-  [dpkg-shlibdeps]=dpkg-dev [file]=file [git]=git [import]=imagemagick [compare]=imagemagick
+  [dpkg-shlibdeps]=dpkg-dev [file]=file [git]=git [compare]=imagemagick [convert]=imagemagick [import]=imagemagick
   [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb

@@ -3,29 +3,80 @@
 # by keyboard on a private Xvfb display under the openbox window manager
 # (xdotool, ImageMagick's import), and one of the main windows under the
 # GTK platform theme with a dark GTK theme, as a GNOME desktop gives them.
-# Usage: tools/screenshots.sh BUILD_DIR OUT_DIR
+# Each is taken once the window has the keyboard and two captures a tenth
+# of a second apart are the same.
+#   BUILD_DIR     the programs of that build tree;
+#   --root ROOT   the programs installed in the Debian root ROOT, started
+#                 there (chroot) from their desktop entries' Exec lines;
+#   --no-cursor   windows with a text box are taken with the focus moved on
+#                 to the next control (Tab), so that no blinking text cursor
+#                 makes two runs' pictures differ.
+# Usage: tools/screenshots.sh [--no-cursor] BUILD_DIR|--root ROOT OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-needs dbus-run-session Xvfb xwininfo xdotool openbox import
+needs dbus-run-session Xvfb xwininfo xdotool openbox import convert
 in_private_session "$0" "$@"
-build=$1 out=$2
+no_cursor=0 root=
+[[ ${1:-} == --no-cursor ]] && { no_cursor=1; shift; }
+if [[ ${1:-} == --root ]]; then
+  root=$2
+  shift 2
+else
+  build=$1
+  shift
+fi
+out=$1
 mkdir -p "$out"
 start_xvfb
 pids=($XVFB_PID)
-trap 'kill "${pids[@]}" 2>/dev/null' EXIT
+capture=$(mktemp -d)
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$capture"' EXIT
 start_openbox
 pids+=($OPENBOX_PID)
 
-shot() {  # TITLE FILE
-  import -frame -window "$(wait_window "$1")" "$out/$2"
+# start PROGRAM [NAME=VALUE...]: starts tenselle or casora with the settings.
+start() {
+  local program=$1
+  shift
+  if [[ -n $root ]]; then
+    local exec
+    exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.latinaids.${program^}.desktop")
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \
+      DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+      NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 "$@" /bin/sh -c "$exec" &
+  else
+    env "$@" "$build/$program/ui/$program" &
+  fi
+  pids+=($!)
+}
+
+# steady WINDOW: whether two captures of WINDOW in a row are the same.
+steady() {
+  import -frame -window "$1" "ppm:$capture/new" 2>/dev/null || return 1
+  if [[ -f $capture/last ]] && cmp -s "$capture/new" "$capture/last"; then return 0; fi
+  mv "$capture/new" "$capture/last"
+  return 1
+}
+
+shot() {  # TITLE FILE [text]: the window titled TITLE, which may hold a text box
+  local id
+  id=$(wait_window "$1")
+  if ((no_cursor)) && [[ ${3:-} == text ]]; then
+    xdotool key Tab
+  fi
+  rm -f "$capture/last"
+  poll 10 steady "$id" || { echo "the window \"$1\" does not hold still" >&2; exit 1; }
+  convert "ppm:$capture/last" -define png:exclude-chunks=date,time "$out/$2"
+  if ((no_cursor)) && [[ ${3:-} == text ]]; then
+    xdotool key shift+Tab
+  fi
   echo "$out/$2"
 }
 
-"$build/tenselle/ui/tenselle" &
-pids+=($!)
-shot Tenselle tenselle-main.png
+start tenselle
+shot Tenselle tenselle-main.png text
 xdotool type amo
 xdotool key Return
 shot Conjugation tenselle-conjugation.png
@@ -37,16 +88,15 @@ xdotool key Return
 wait_window Tenselle >/dev/null
 xdotool key alt+f e
 
-"$build/casora/ui/casora" &
-pids+=($!)
-shot Casora casora-main.png
+start casora
+shot Casora casora-main.png text
 xdotool type rex
 xdotool key Return
 shot Declension casora-declension.png
 xdotool key Return
 shot Gender casora-gender.png
 xdotool key Return
-shot "Genitive Singular" casora-genitive.png
+shot "Genitive Singular" casora-genitive.png text
 xdotool type regis
 xdotool key Return
 shot "Here is rex declined:" casora-declined.png
@@ -58,8 +108,6 @@ xdotool key Return
 wait_window Casora >/dev/null
 xdotool key alt+f e
 
-XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
-  "$build/tenselle/ui/tenselle" &
-pids+=($!)
-shot Tenselle tenselle-main-dark.png
+start tenselle XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+shot Tenselle tenselle-main-dark.png text
 xdotool key alt+f e

@@ -1,0 +1,70 @@
+# Helpers for the tests that run in a fresh minimal Debian root: a root made
+# with debootstrap from this machine's own apt sources, entered with chroot,
+# and removed with its mounts however the script ends. Source it after
+# tools/packages.sh, as root, and declare debootstrap in the script's `needs`.
+
+# The first URI of a source that serves RELEASE, from the one-line and the
+# deb822 formats of this machine's apt sources alike.
+release_mirror() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $f ]] || continue
+    awk -v r="$1" '$1 == "deb" && index($0, " " r " ") {
+      for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' "$f"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $f ]] || continue
+    awk -v r="$1" 'BEGIN { RS = ""; FS = "\n" }
+         $0 ~ "(^|\n)Suites:[^\n]*[ \t]" r "([ \t]|\n|$)" {
+           for (i = 1; i <= NF; ++i) if ($i ~ /^URIs:/) { split($i, u, /[ \t]+/); print u[2]; exit }
+         }' "$f"
+  done
+}
+
+# make_root RELEASE [WORK_DIR]: builds a minimal root of RELEASE in a
+# directory of its own (made inside WORK_DIR when given, else in /var/tmp)
+# and sets FRESH_WORK to that directory and ROOT to the root in it; binds
+# /proc, /sys and /dev into it and gives it this machine's apt sources and
+# settings. On exit, the mounts and FRESH_WORK are removed, and nothing else.
+make_root() {
+  local release=$1 url start
+  url=$(release_mirror "$release" | head -1)
+  [[ -n $url ]] || { echo "no $release source in this machine's apt sources" >&2; exit 1; }
+  if [[ -n ${2:-} ]]; then
+    mkdir -p "$2"
+    FRESH_WORK=$(mktemp -d "$2/fresh-root.XXXXXX")
+  else
+    FRESH_WORK=$(mktemp -d /var/tmp/fresh-root.XXXXXX)
+  fi
+  ROOT=$FRESH_WORK/root
+  trap remove_root EXIT
+  mkdir -p "$ROOT"
+  echo "== debootstrap minbase $release from $url"
+  start=$SECONDS
+  debootstrap --variant=minbase "$release" "$ROOT" "$url" >"$FRESH_WORK/debootstrap.log" 2>&1 ||
+    { tail -30 "$FRESH_WORK/debootstrap.log"; exit 1; }
+  echo "   $((SECONDS - start)) s"
+  rm -f "$ROOT/etc/apt/sources.list"
+  cp -a /etc/apt/sources.list* "$ROOT/etc/apt/" 2>/dev/null || true
+  cp -a /etc/apt/apt.conf.d/. "$ROOT/etc/apt/apt.conf.d/"
+  cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
+  mount --bind /proc "$ROOT/proc"
+  mount --bind /sys "$ROOT/sys"
+  mount --rbind /dev "$ROOT/dev"
+  mount --make-rslave "$ROOT/dev"
+}
+
+remove_root() {
+  local m
+  for m in dev sys proc; do
+    if mountpoint -q "$ROOT/$m" 2>/dev/null; then umount -R "$ROOT/$m" || umount -Rl "$ROOT/$m"; fi
+  done
+  rm -rf --one-file-system "$FRESH_WORK"
+}
+
+# in_root COMMAND...: runs COMMAND in the root as root, with a clean
+# environment but for what follows FRESH_ENV (NAME=VALUE words).
+in_root() {
+  chroot "$ROOT" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+    ${FRESH_ENV[@]+"${FRESH_ENV[@]}"} "$@"
+}

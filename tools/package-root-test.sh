@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs the .deb built from BUILD_DIR as a user would, with apt and
+# without recommended packages, into a fresh minimal Debian 12 root
+# (tools/fresh-root-lib.sh) that holds nothing else, and checks there:
+#   - both programs start from their desktop entries' Exec lines and show
+#     every window, on a private Xvfb display of this machine's, and each
+#     window is the same, pixel for pixel, as the build tree's
+#     (tools/screenshots.sh --no-cursor, in both);
+#   - fontconfig gives the design font or its stand-in for the design font;
+#   - the hicolor icons that the entries name are installed;
+#   - apt-get remove leaves no file of the package behind.
+# Needs root. Usage: tools/package-root-test.sh BUILD_DIR [WORK_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+((EUID == 0)) || { echo "package-root-test.sh must run as root" >&2; exit 2; }
+source "$here/packages.sh"
+source "$here/fresh-root-lib.sh"
+needs debootstrap cpack file dpkg-shlibdeps objdump compare
+build=$(cd "$1" && pwd)
+make_root bookworm "${2:-}"
+
+fail() { echo "FAIL: $*"; exit 1; }
+ok() { echo "ok: $*"; }
+
+(cd "$FRESH_WORK" && cpack --config "$build/CPackConfig.cmake" -B "$FRESH_WORK/out" >/dev/null)
+deb=$(basename "$(ls "$FRESH_WORK"/out/*.deb)")
+cp "$FRESH_WORK/out/$deb" "$ROOT/tmp/"
+echo "== apt-get install --no-install-recommends ./$deb"
+FRESH_ENV=(DEBIAN_FRONTEND=noninteractive)
+in_root apt-get update -q >"$FRESH_WORK/apt.log" 2>&1 || { cat "$FRESH_WORK/apt.log"; exit 1; }
+in_root apt-get install -y -q --no-install-recommends "/tmp/$deb" >>"$FRESH_WORK/apt.log" 2>&1 ||
+  { cat "$FRESH_WORK/apt.log"; exit 1; }
+package=$(dpkg-deb -f "$FRESH_WORK/out/$deb" Package)
+in_root dpkg-query -L "$package" >"$FRESH_WORK/files"
+ok "installed $package: $(in_root dpkg-query -W -f='${Depends}' "$package")"
+
+for app in Tenselle Casora; do
+  entry=$ROOT/usr/share/applications/org.latinaids.$app.desktop
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
+    [[ -f $ROOT/usr/share/icons/hicolor/$size/apps/$icon.png ]] || fail "no $size icon $icon"
+  done
+  [[ -f $ROOT/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no scalable icon $icon"
+  ok "$app's entry names the icon $icon, installed at every size"
+done
+
+family=$(in_root fc-match -f '%{family}' 'MS Sans Serif,Liberation Sans:bold')
+[[ $family == "MS Sans Serif" || $family == "Liberation Sans" ]] ||
+  fail "fontconfig gives \"$family\" for the design font"
+ok "fontconfig gives $family for the design font"
+
+echo "== every window, installed and in the build tree"
+"$here/screenshots.sh" --no-cursor --root "$ROOT" "$FRESH_WORK/installed" >/dev/null
+"$here/screenshots.sh" --no-cursor "$build" "$FRESH_WORK/built" >/dev/null
+for shot in "$FRESH_WORK"/built/*.png; do
+  name=$(basename "$shot")
+  differ=$(compare -metric AE "$shot" "$FRESH_WORK/installed/$name" null: 2>&1) || true
+  [[ $differ == 0 ]] || fail "$name: $differ pixels differ between the installed and the built program"
+done
+ok "both programs start from their entries' Exec lines; $(ls "$FRESH_WORK"/built | wc -l) windows the same as the build tree's, pixel for pixel"
+
+in_root apt-get remove -y -q "$package" >>"$FRESH_WORK/apt.log" 2>&1 || { cat "$FRESH_WORK/apt.log"; exit 1; }
+left=()
+while IFS= read -r f; do
+  [[ -e $ROOT$f && ! -d $ROOT$f ]] && left+=("$f")
+done <"$FRESH_WORK/files"
+((${#left[@]} == 0)) || fail "apt-get remove left ${left[*]}"
+ok "apt-get remove leaves none of the package's $(wc -l <"$FRESH_WORK/files") paths but shared directories"
