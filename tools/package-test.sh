@@ -20,6 +20,7 @@ dpkg-deb -x "$deb" "$root"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "no Qt in Depends: $depends"; exit 1; }
+grep -q 'fonts-liberation2' <<<"$depends" || { echo "no design font in Depends: $depends"; exit 1; }
 echo "Depends: $depends"
 
 for app in tenselle casora; do

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
+#include <QTransform>
 #include <algorithm>
 #include <functional>
 
@@ -57,19 +58,33 @@ QRect LineRect(const QStyleOptionGroupBox &box) {
   return box.rect.adjusted(0, box.fontMetrics.height() / 2, 0, 0);
 }
 
-// A one-pixel outline of `rect` in `color`, broken where `gap` stands and
-// kept within `bounds`.
+}  // namespace
+
+// Unscaled, the pen covers the pixels from left() to right() + 1 and from
+// top() to bottom() + 1, and filling those side by side costs a fraction of
+// stroking through a clip; scaled, where the pen's pixels are its own, the
+// pen draws it.
 void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, const QRect &gap,
                  const QColor &color) {
-  painter->save();
-  painter->setClipRegion(QRegion(bounds).subtracted(QRegion(gap)));
-  painter->setPen(color);
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(rect);
-  painter->restore();
+  if (painter->deviceTransform().type() > QTransform::TxTranslate) {
+    painter->save();
+    painter->setClipRegion(QRegion(bounds).subtracted(QRegion(gap)));
+    painter->setPen(color);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    painter->restore();
+    return;
+  }
+  const int left = rect.left(), top = rect.top(), right = rect.right() + 1,
+            bottom = rect.bottom() + 1;
+  const QRect sides[] = {QRect(QPoint(left, top), QPoint(right, top)),
+                         QRect(QPoint(left, bottom), QPoint(right, bottom)),
+                         QRect(QPoint(left, top), QPoint(left, bottom)),
+                         QRect(QPoint(right, top), QPoint(right, bottom))};
+  for (const QRect &side : sides)
+    for (const QRect &part : QRegion(side).intersected(QRegion(bounds)).subtracted(QRegion(gap)))
+      painter->fillRect(part, color);
 }
-
-}  // namespace
 
 FrameStyle::FrameStyle() = default;
 

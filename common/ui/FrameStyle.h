@@ -9,7 +9,16 @@
 
 #include <QProxyStyle>
 
+class QColor;
+class QPainter;
+class QRect;
+
 namespace common {
+
+// A one-pixel outline of `rect` in `color`, pixel for pixel as a one-pixel
+// pen draws it, broken where `gap` stands and kept within `bounds`.
+void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, const QRect &gap,
+                 const QColor &color);
 
 class FrameStyle : public QProxyStyle {
   Q_OBJECT
