@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -77,14 +78,68 @@ Qt::WindowFlags FlagsFor(WindowKind kind) {
   return Qt::Dialog | title;
 }
 
-// Enter as the windows take it, seen before the focused control: some
-// platform themes (GTK's among them) make Enter press the focused option
-// button, which would keep it from the window's default button.
-class EnterKey : public QObject {
+// Whether the user's last input was a key (rather than the mouse).
+bool &LastInputWasKey() {
+  static bool key = false;
+  return key;
+}
+
+// The option buttons of the group `option` belongs to, the auto-exclusive
+// ones beside it in its frame, in the order they were built, which is the
+// order of their numbers and the order they are read in (down a column of
+// tenses, then down the next).
+std::vector<QRadioButton *> GroupOf(QRadioButton *option) {
+  std::vector<QRadioButton *> group;
+  if (!option->autoExclusive() || !option->parentWidget()) return {option};
+  for (QRadioButton *r :
+       option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+    if (r->autoExclusive()) group.push_back(r);
+  return group;
+}
+
+bool TakesKeys(const QWidget *w) { return w->isVisible() && w->isEnabled(); }
+
+// Where Tab (forward) or Shift+Tab (back) moves the focus from `from` in its
+// window: the next control in the focus chain that takes Tab, passing over
+// the rest of `from`'s option group; a group is entered at its selected
+// option (at its first one in reading order while none is selected).
+QWidget *TabTarget(QWidget *from, bool forward) {
+  QWidget *window = from->window();
+  auto *fromOption = qobject_cast<QRadioButton *>(from);
+  const std::vector<QRadioButton *> fromGroup =
+      fromOption ? GroupOf(fromOption) : std::vector<QRadioButton *>();
+  for (QWidget *w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
+       w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (w->window() != window || !TakesKeys(w) || !(w->focusPolicy() & Qt::TabFocus) ||
+        w->focusProxy())
+      continue;
+    auto *option = qobject_cast<QRadioButton *>(w);
+    if (!option) return w;
+    if (std::ranges::find(fromGroup, option) != fromGroup.end()) continue;
+    const std::vector<QRadioButton *> group = GroupOf(option);
+    const auto selected = std::ranges::find_if(
+        group, [](const QRadioButton *r) { return r->isChecked() && TakesKeys(r); });
+    if (selected != group.end()) return *selected;
+    const auto first = std::ranges::find_if(group, TakesKeys);
+    return first != group.end() ? *first : w;
+  }
+  return nullptr;
+}
+
+// The keys the windows take before the focused control does.
+//   Enter: some platform themes (GTK's among them) make it press the focused
+//   option button, which would keep it from the window's default button.
+//   Tab and Shift+Tab: into an option group at its selected option, and out
+//   of the group past its other options, as the platform convention has it.
+//   The arrow keys, in an option group: Up and Left to the option before the
+//   focused one, Down and Right to the one after it (round from the last to
+//   the first), which they select; the desktop style's own choice goes by
+//   the options' positions, which are not quite in a grid.
+class Keys : public QObject {
  public:
   static void InstallOnce() {
-    static EnterKey *const filter = [] {
-      auto *f = new EnterKey;
+    static Keys *const filter = [] {
+      auto *f = new Keys;
       f->setParent(qApp);
       qApp->installEventFilter(f);
       return f;
@@ -94,13 +149,45 @@ class EnterKey : public QObject {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *e) override {
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-    const auto *key = static_cast<QKeyEvent *>(e);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-        (key->modifiers() & ~Qt::KeypadModifier))
-      return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        LastInputWasKey() = false;
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        break;
+      default:
+        return false;
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !qobject_cast<FormBase *>(widget->window())) return false;
+    const auto *key = static_cast<QKeyEvent *>(e);
+    const bool press = e->type() == QEvent::KeyPress;
+    if (press) LastInputWasKey() = true;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        return !modifiers && Enter(widget, press && !key->isAutoRepeat());
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        if (modifiers & ~Qt::ShiftModifier) return false;
+        return Tab(widget, press, key->key() == Qt::Key_Tab && !modifiers);
+      case Qt::Key_Up:
+      case Qt::Key_Left:
+      case Qt::Key_Down:
+      case Qt::Key_Right:
+        return !modifiers &&
+               Arrow(widget, press, key->key() == Qt::Key_Down || key->key() == Qt::Key_Right);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // Presses the focused push button or the window's default one; false
+  // (the key left alone) where there is neither.
+  static bool Enter(QWidget *widget, bool click) {
     QAbstractButton *target = qobject_cast<QPushButton *>(widget);
     if (!target) {
       const auto buttons = widget->window()->findChildren<QPushButton *>();
@@ -109,8 +196,35 @@ class EnterKey : public QObject {
       if (it == buttons.end()) return false;
       target = *it;
     }
-    if (e->type() == QEvent::KeyPress && !key->isAutoRepeat() && target->isEnabled())
-      target->click();
+    if (click && target->isEnabled()) target->click();
+    return true;
+  }
+
+  static bool Tab(QWidget *widget, bool press, bool forward) {
+    QWidget *focus = widget->window()->focusWidget();
+    if (!focus) return false;
+    if (press)
+      if (QWidget *target = TabTarget(focus, forward))
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+
+  static bool Arrow(QWidget *widget, bool press, bool forward) {
+    auto *option = qobject_cast<QRadioButton *>(widget);
+    if (!option) return false;
+    const std::vector<QRadioButton *> group = GroupOf(option);
+    const auto at = std::ranges::find(group, option);
+    if (group.size() < 2 || at == group.end()) return false;
+    if (!press) return true;
+    const size_t n = group.size();
+    const size_t i = static_cast<size_t>(at - group.begin());
+    for (size_t step = 1; step < n; ++step) {
+      QRadioButton *next = group[(i + (forward ? step : n - step)) % n];
+      if (!TakesKeys(next)) continue;
+      next->setFocus(Qt::TabFocusReason);
+      next->setChecked(true);
+      break;
+    }
     return true;
   }
 };
@@ -120,7 +234,7 @@ class EnterKey : public QObject {
 FormBase::FormBase(const QString &formName, const QString &caption, int clientWidth,
                    int clientHeight, WindowKind kind)
     : QDialog(nullptr, FlagsFor(kind)), kind_(kind), client_(new QWidget(this)) {
-  EnterKey::InstallOnce();
+  Keys::InstallOnce();
   if (kind == WindowKind::Main) MainForm() = this;
   setObjectName(formName);
   setWindowTitle(caption);
@@ -168,6 +282,9 @@ void FormBase::Show() {
   const bool wasActive = isVisible() && LastActive() == this;
   PlaceBeforeShowing();
   show();
+  // Opened from the keyboard, the window shows where the focus is at once
+  // (showing a window clears what this sets).
+  if (LastInputWasKey()) setAttribute(Qt::WA_KeyboardFocusChange);
   raise();
   activateWindow();
   if (!wasActive) NoteActivation();
@@ -180,6 +297,7 @@ void FormBase::Hide() {
 }
 
 void FormBase::SetFocus() {
+  if (LastInputWasKey()) setAttribute(Qt::WA_KeyboardFocusChange);
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   activateWindow();
   if (LastActive() != this) NoteActivation();

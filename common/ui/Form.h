@@ -28,7 +28,12 @@
 // Keys: Enter presses the focused push button, and anywhere else in the
 // window it clicks the window's default button, whatever the platform theme
 // makes of Enter on an option button. Only buttons made default with
-// setDefault are default buttons. Escape does nothing.
+// setDefault are default buttons. Escape does nothing. Tab and Shift+Tab
+// enter a group of option buttons at its selected option and leave it past
+// the others; within a group the arrow keys move to the option before (Up,
+// Left) or after (Down, Right) in the order the options were built, round
+// from the last to the first, and select it. A window shown or given the
+// focus after a key shows its focus at once, as after a Tab.
 #pragma once
 
 #include <QDialog>

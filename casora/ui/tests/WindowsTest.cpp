@@ -27,6 +27,7 @@
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
+#include "common/ui/testing/Keyboard.h"
 #include "common/ui/testing/Layout.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
@@ -168,6 +169,40 @@ TEST_F(CasoraTest, LaysOutEveryWindowAsDesigned) {
     EXPECT_EQ(c.window()->windowTitle(), QString::fromLatin1(c.caption));
   EXPECT_FALSE(Form6::Instance()->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(Control<QPushButton>(Form4::Instance(), QStringLiteral("Command1"))->isDefault());
+}
+
+// In every window met on the way to a result: Tab and Shift+Tab enter the
+// option groups at the selected option from every control, the arrow keys
+// move through each group in its order, selecting as they go, and a
+// question window opened with Enter shows where its focus is at once.
+TEST_F(CasoraTest, KeyboardConventionsHoldInEveryQuestion) {
+  using common::testing::ExpectArrowsMoveAndSelectInEveryGroup;
+  using common::testing::ExpectTabEntersGroupsAtTheirSelection;
+  using common::testing::FocusShows;
+  using common::testing::PressKey;
+  ExpectTabEntersGroupsAtTheirSelection(Form1::Instance());
+  MainText()->setFocus();
+  common::testing::TypeKeys(Form1::Instance(), QStringLiteral("rex"));
+  PressKey(Form1::Instance(), Qt::Key_Return);
+  for (QWidget *question :
+       {static_cast<QWidget *>(Form2::Instance()), static_cast<QWidget *>(Form3::Instance())}) {
+    SCOPED_TRACE(question->objectName().toStdString());
+    ASSERT_TRUE(common::testing::WaitUntilActive(question));
+    EXPECT_TRUE(FocusShows(question));
+    ExpectTabEntersGroupsAtTheirSelection(question);
+    ExpectArrowsMoveAndSelectInEveryGroup(question);
+    const auto focusSelection = [question] {
+      for (QRadioButton *option : question->findChildren<QRadioButton *>())
+        if (option->isChecked()) option->setFocus();
+    };
+    focusSelection();
+    PressKey(question, Qt::Key_Down);  // another answer than the preselected one
+    ExpectTabEntersGroupsAtTheirSelection(question);
+    focusSelection();
+    PressKey(question, Qt::Key_Up);
+    PressKey(question, Qt::Key_Return);
+  }
+  EXPECT_EQ(SecondaryWindowsUp(), QStringList({"Form5"})) << "3rd and Masculine ask the genitive";
 }
 
 // Every road through the questions, typed and answered with Enter as a user

@@ -17,6 +17,7 @@
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
+#include "common/ui/testing/Keyboard.h"
 #include "common/ui/testing/Layout.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
@@ -498,6 +499,32 @@ TEST_F(TenselleTest, EverythingCanBeDoneWithTheKeyboard) {
   EXPECT_TRUE(form1->isEnabled());
   ChooseMenu(form1, Qt::Key_F, Qt::Key_E);
   EXPECT_EQ(observer.endRequests(), 1);
+}
+
+// Tab and Shift+Tab enter each option group at its selected option from
+// every control, whichever options are selected, and the arrow keys move
+// through every group in its order, selecting as they go.
+TEST_F(TenselleTest, TabEntersOptionGroupsAtTheSelectionAndArrowsSelect) {
+  using common::testing::ExpectArrowsMoveAndSelectInEveryGroup;
+  using common::testing::ExpectTabEntersGroupsAtTheirSelection;
+  Form1 *form1 = Form1::Instance();
+  ExpectTabEntersGroupsAtTheirSelection(form1);
+  for (const char *option : {"Option5", "Option8", "Option12"})
+    ClickOption(QString::fromLatin1(option));
+  ExpectTabEntersGroupsAtTheirSelection(form1);
+  ExpectArrowsMoveAndSelectInEveryGroup(form1);
+  EXPECT_EQ(Control<QLabel>(form1, QStringLiteral("Label1"))->text(), kFourth)
+      << "the selection (Pluperfect, Passive) was left as it was";
+}
+
+// The Conjugation window, opened with Enter, shows where its focus is at once.
+TEST_F(TenselleTest, AWindowOpenedFromTheKeyboardShowsItsFocus) {
+  Form1 *form1 = Form1::Instance();
+  TypePart(QStringLiteral("amo"));
+  common::testing::PressKey(form1, Qt::Key_Return);
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
+  EXPECT_EQ(common::testing::FocusName(Form2::Instance()), QStringLiteral("Command1"));
+  EXPECT_TRUE(common::testing::FocusShows(Form2::Instance()));
 }
 
 // Enter conjugates from every control of the main window, whatever the
