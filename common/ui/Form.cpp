@@ -256,10 +256,13 @@ QMenu *FormBase::AddMenu(const QString &title, const QString &name) {
   if (!bar) {
     bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
+    // The desktop's font, as the menus have it, rather than the window's.
+    bar->setFont(QApplication::font("QMenuBar"));
     layout()->setMenuBar(bar);
   }
   auto *menu = bar->addMenu(title);
   menu->setObjectName(name);
+  menu->setPalette(MenuPalette(QApplication::palette()));
   return menu;
 }
 
@@ -360,8 +363,11 @@ bool FormBase::event(QEvent *e) {
 
 void FormBase::changeEvent(QEvent *e) {
   // The desktop's theme changed: take its new colours, kept readable.
-  if (e->type() == QEvent::ApplicationPaletteChange)
+  if (e->type() == QEvent::ApplicationPaletteChange) {
     setPalette(DesignPalette(QApplication::palette()));
+    for (QMenu *menu : findChildren<QMenu *>())
+      menu->setPalette(MenuPalette(QApplication::palette()));
+  }
   QDialog::changeEvent(e);
 }
 

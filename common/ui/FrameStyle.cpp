@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QTransform>
 #include <algorithm>
@@ -123,6 +125,34 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
               box->palette.color(QPalette::Light));
   drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                box->state & State_Enabled, box->text, QPalette::WindowText);
+}
+
+void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                               QPainter *painter, const QWidget *widget) const {
+  if (element != PE_FrameFocusRect) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  // As the desktop's style has it, the frame shows once the keyboard has
+  // moved the focus in the window.
+  if (!(option->state & State_KeyboardFocusChange)) return;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+  painter->restore();
+}
+
+void FrameStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+  QStyleOptionFocusRect focus;
+  focus.QStyleOption::operator=(*option);
+  focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+  focus.palette.setColor(QPalette::WindowText, option->palette.color(QPalette::ButtonText));
+  drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
 QIcon FrameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

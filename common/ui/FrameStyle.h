@@ -3,8 +3,11 @@
 // the line running through the caption's middle and broken where the
 // caption stands), and the menu bar's overflow arrow, which these menu bars
 // never show, loaded only if it is ever drawn (loading it would load every
-// installed image-format plugin at start-up). Everything else is the
-// desktop's style.
+// installed image-format plugin at start-up), and a focus frame that stands
+// out: a solid line in the text colour around the focused option's caption
+// and inside the focused push button's bevel, where the desktop's style
+// draws a faint tint or, on a default button, nothing that differs from its
+// default look. Everything else is the desktop's style.
 #pragma once
 
 #include <QProxyStyle>
@@ -33,6 +36,10 @@ class FrameStyle : public QProxyStyle {
                           QPainter *painter, const QWidget *widget) const override;
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                      const QWidget *widget) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
+  void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                   const QWidget *widget) const override;
 
  private:
   FrameStyle();

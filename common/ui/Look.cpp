@@ -27,6 +27,10 @@ constexpr double kEnabledContrast = 4.5, kDisabledContrast = 3.0;
 // lighter than the enabled black.
 constexpr QRgb kDisabledGrey = 0x595959;
 
+// The selection, the highlighted menu item and the text box's focus ring:
+// navy, 8.8:1 on the grey and 16:1 on white, with white text on it.
+constexpr QRgb kHighlight = 0x000080;
+
 double Luminance(const QColor &c) {
   const auto channel = [](double v) {
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -97,6 +101,18 @@ double ContrastRatio(const QColor &a, const QColor &b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QPalette MenuPalette(const QPalette &base) {
+  QPalette palette = base;
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (ContrastRatio(base.color(group, QPalette::HighlightedText),
+                      base.color(group, QPalette::Highlight)) >= kEnabledContrast)
+      continue;
+    palette.setColor(group, QPalette::Highlight, QColor(kHighlight));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  return palette;
+}
+
 QPalette DesignPalette(const QPalette &base) {
   QPalette palette = base;
   const QColor grey = DesignGrey();
@@ -112,6 +128,8 @@ QPalette DesignPalette(const QPalette &base) {
     const QColor fallback = disabled ? QColor(kDisabledGrey) : QColor(Qt::black);
     palette.setColor(group, QPalette::Window, grey);
     palette.setColor(group, QPalette::Button, grey);
+    palette.setColor(group, QPalette::Highlight, QColor(kHighlight));
+    palette.setColor(group, QPalette::HighlightedText, Qt::white);
     for (const auto role :
          {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
       palette.setColor(group, role, bevels.color(group, role));

@@ -45,8 +45,15 @@ QColor DesignGrey();
 // do not, as on a dark theme. The text box and the option indicators keep
 // the theme's own colours where the theme is a light one and its text is
 // readable on its own background, and are black on white otherwise. The
-// bevel colours are derived from the grey.
+// bevel colours are derived from the grey. Selections, highlighted menu
+// items and the text box's focus ring are navy (with white text), which
+// stands out from the grey and from white alike.
 QPalette DesignPalette(const QPalette &base);
+
+// `base` for a menu, which keeps the desktop's colours, with its highlighted
+// item readable: the desktop's highlight where its text reaches 4.5:1 on it,
+// the design's navy with white text otherwise.
+QPalette MenuPalette(const QPalette &base);
 
 // The contrast ratio of two colours as WCAG defines it, from 1 to 21.
 double ContrastRatio(const QColor &a, const QColor &b);

@@ -690,6 +690,32 @@ TEST_P(CasoraLookTest, EveryTextIsReadableOnTheGrey) {
   ExpectReadableText(Form6::Instance());
 }
 
+// The focus indicator of every control stands out at 3:1 from what it is
+// drawn over, and menu text, highlighted or not, reads at 4.5:1.
+TEST_P(CasoraLookTest, FocusAndMenusStandOut) {
+  using common::testing::ExpectVisibleFocus;
+  using common::testing::WaitUntilActive;
+  ASSERT_TRUE(WaitUntilActive(Form1::Instance()));
+  ExpectVisibleFocus(Form1::Instance());
+  common::testing::ExpectReadableMenus(Form1::Instance());
+  EnterNominative(QStringLiteral("rex"));
+  for (QWidget *w :
+       {static_cast<QWidget *>(Form2::Instance()), static_cast<QWidget *>(Form3::Instance()),
+        static_cast<QWidget *>(Form5::Instance())}) {
+    ASSERT_TRUE(WaitUntilActive(w));
+    ExpectVisibleFocus(w);
+    if (w == Form5::Instance())
+      QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("regis"));
+    Answer(w);
+  }
+  ASSERT_TRUE(WaitUntilActive(Form4::Instance()));
+  ExpectVisibleFocus(Form4::Instance());
+  Answer(Form4::Instance());
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(WaitUntilActive(Form6::Instance()));
+  ExpectVisibleFocus(Form6::Instance());
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, CasoraLookTest, testing::Values("system", "light", "dark"));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -108,6 +109,64 @@ void ExpectReadableText(QWidget *window) {
     EXPECT_GE(m.ratio, m.enabled ? 4.5 : 3.0)
         << window->objectName().toStdString() << " " << m.control.toStdString()
         << (m.enabled ? " (enabled)" : " (disabled)");
+}
+
+std::vector<FocusIndicator> MeasureFocusIndicators(QWidget *window) {
+  std::vector<FocusIndicator> measured;
+  QWidget *focused = window->focusWidget();
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    w->setFocus(Qt::TabFocusReason);
+    const QImage with = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w->clearFocus();
+    const QImage without = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    FocusIndicator m{w->objectName(), 0, 0, 0};
+    QRect changed;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+        if (a == b) continue;
+        ++m.changed;
+        changed |= QRect(x, y, 1, 1);
+        if (ContrastRatio(QColor(a), QColor(b)) >= 3.0) ++m.strong;
+      }
+    m.ring = changed.isEmpty() ? 1 : 2 * (changed.width() + changed.height()) - 4;
+    measured.push_back(m);
+  }
+  if (focused) focused->setFocus(Qt::TabFocusReason);
+  return measured;
+}
+
+void ExpectVisibleFocus(QWidget *window) {
+  const std::vector<FocusIndicator> measured = MeasureFocusIndicators(window);
+  EXPECT_FALSE(measured.empty()) << window->objectName().toStdString();
+  for (const FocusIndicator &m : measured)
+    EXPECT_GE(m.strong * 10, m.ring * 9)
+        << window->objectName().toStdString() << " " << m.control.toStdString() << ": " << m.strong
+        << " of " << m.changed << " changed pixels at 3:1, around them " << m.ring;
+}
+
+void ExpectReadableMenus(QWidget *window) {
+  auto *bar = window->findChild<QMenuBar *>();
+  ASSERT_NE(bar, nullptr) << window->objectName().toStdString();
+  for (QAction *title : bar->actions()) {
+    QMenu *menu = title->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    for (QAction *item : menu->actions()) {
+      for (const bool highlighted : {true, false}) {
+        menu->setActiveAction(highlighted ? item : nullptr);
+        const QImage image = menu->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect r = menu->actionGeometry(item);
+        EXPECT_GE(Measure(image, QRect(r.topLeft() * ratio, r.size() * ratio)), 4.5)
+            << window->objectName().toStdString() << " " << item->text().toStdString()
+            << (highlighted ? " (highlighted)" : "");
+      }
+    }
+    menu->hide();
+  }
 }
 
 QPalette LightPalette() { return QApplication::style()->standardPalette(); }

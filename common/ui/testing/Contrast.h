@@ -27,6 +27,29 @@ std::vector<TextContrast> MeasureTextContrast(QWidget *window);
 // Fails the test for each text of `window` below 4.5:1 (3:1 when disabled).
 void ExpectReadableText(QWidget *window);
 
+// The focus indicator of a control as rendered: the pixels that differ
+// between the control with the keyboard focus (shown as after Tab) and
+// without it, and how many of them reach 3:1 against the colour they take
+// the place of.
+struct FocusIndicator {
+  QString control;
+  int changed;  // pixels
+  int strong;   // of those, pixels at 3:1 or more
+  int ring;     // pixels of a one-pixel ring around all that changed
+};
+
+// The focus indicator of every visible, enabled control of `window` (which
+// must be shown and active) that Tab can reach.
+std::vector<FocusIndicator> MeasureFocusIndicators(QWidget *window);
+
+// Fails the test for each control of `window` whose focus indicator does
+// not stand out: fewer pixels at 3:1 than (nine tenths of) a ring around it.
+void ExpectVisibleFocus(QWidget *window);
+
+// Fails the test for each item of each menu of `window`'s menu bar whose
+// text is below 4.5:1, highlighted or not.
+void ExpectReadableMenus(QWidget *window);
+
 // The desktop palettes the windows are tried under: the style's standard
 // light one, and a dark one as dark themes have it (near-white text on
 // dark grey, mid-grey disabled text).

@@ -1,11 +1,13 @@
-// main() of the window tests: GoogleTest over a QApplication. The platform
-// defaults to offscreen, also when gtest_discover_tests lists the tests at
-// build time without the tests' environment.
+// main() of the window tests: GoogleTest over a QApplication with the
+// programs' look. The platform defaults to offscreen, also when
+// gtest_discover_tests lists the tests at build time without the tests'
+// environment.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "common/ui/Look.h"
 #include "common/ui/testing/Contrast.h"
 
 int main(int argc, char **argv) {
@@ -13,5 +15,6 @@ int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   common::testing::PaletteNamed(QStringLiteral("system"));  // as the platform theme gave it
+  common::UseDesignLook();                                  // as the programs start
   return RUN_ALL_TESTS();
 }

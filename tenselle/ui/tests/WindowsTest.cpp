@@ -591,6 +591,24 @@ TEST_P(TenselleLookTest, EveryTextIsReadableOnTheGrey) {
   ExpectReadableText(Form3::Instance());
 }
 
+// The focus indicator of every control stands out at 3:1 from what it is
+// drawn over, and menu text, highlighted or not, reads at 4.5:1.
+TEST_P(TenselleLookTest, FocusAndMenusStandOut) {
+  using common::testing::ExpectVisibleFocus;
+  Form1 *form1 = Form1::Instance();
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
+  ExpectVisibleFocus(form1);
+  common::testing::ExpectReadableMenus(form1);
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
+  ExpectVisibleFocus(Form2::Instance());
+  Click(Form2::Instance(), QStringLiteral("Command1"));
+  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form3::Instance()));
+  ExpectVisibleFocus(Form3::Instance());
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, TenselleLookTest, testing::Values("system", "light", "dark"));
 
 }  // namespace
