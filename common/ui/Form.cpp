@@ -22,6 +22,7 @@
 #include "common/ui/FrameStyle.h"
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
+#include "common/ui/TextBoxAccessible.h"
 
 namespace common {
 
@@ -235,6 +236,7 @@ FormBase::FormBase(const QString &formName, const QString &caption, int clientWi
                    int clientHeight, WindowKind kind)
     : QDialog(nullptr, FlagsFor(kind)), kind_(kind), client_(new QWidget(this)) {
   Keys::InstallOnce();
+  TextBoxAccessible::InstallOnce();
   if (kind == WindowKind::Main) MainForm() = this;
   setObjectName(formName);
   setWindowTitle(caption);

@@ -85,6 +85,21 @@ def set_text(node, text):
     expect(got == text, f"the text box holds {text!r}", f"it holds {got!r}")
 
 
+def text_queries(node):
+    """What a screen reader asks of a text box: the attribute run of its
+    last character holds it, and the word at its end, where Qt's own text
+    interface never answered, comes back as the last word."""
+    text = node.queryText()
+    length = text.characterCount
+    whole = text.getText(0, -1)
+    _, start, end = text.getAttributeRun(length - 1, False)
+    expect(start <= length - 1 < end, "the last character lies in an attribute run",
+           f"the run is {start}-{end} of {length}")
+    word, start, end = text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START)
+    last = whole.split()[-1]
+    expect(word.strip() == last, f"the word at the end is {last!r}", f"it is {word!r}")
+
+
 def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
@@ -112,6 +127,7 @@ def tenselle():
     # Found by its name: the prompt for the perfect, which labels it.
     box = control(main, "text", "Enter the third part of the verb:")
     set_text(box, "amavi")
+    text_queries(box)
     act(control(main, "push button", "Conjugate"))
     result = window(app, "Conjugation")
     labels = result_labels(result)
@@ -129,7 +145,9 @@ def casora():
     app = application("Casora")
     main = window(app, "Casora")
     # Found by its name, the prompt spelt out.
-    set_text(control(main, "text", "Enter nominative singular:"), "rex")
+    nominative = control(main, "text", "Enter nominative singular:")
+    set_text(nominative, "rex")
+    text_queries(nominative)
     act(control(main, "push button", "OK"))
 
     question = window(app, "Declension")
