@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Drives PROGRAM by keyboard with the Orca screen reader (Debian orca,
-# speech-dispatcher, espeak-ng) listening, and checks what Orca says, read
-# back from its debug log (lines "SPEECH OUTPUT:"): opening Tenselle's
-# Conjugation window for amo speaks all six forms with their persons;
-# opening Casora's result for puella speaks all ten forms with their cases.
+# Drives PROGRAM with the Orca screen reader (Debian orca, speech-dispatcher,
+# espeak-ng) listening, and checks what Orca says, read back from its debug
+# log (lines "SPEECH OUTPUT:"): opening Tenselle's Conjugation window for amo
+# speaks all six forms with their persons, opening Casora's result for
+# puella all ten forms with their cases; then, with real key presses at a
+# human pace (xdotool), the text box is read whole when the window over it
+# closes, and Shift+Tab names the selected option it lands on.
 #
 # Everything runs privately: its own home, runtime directory, D-Bus session
 # and accessibility bus, its own Xvfb display, and speech-dispatcher set to
@@ -15,7 +17,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-needs dbus-run-session Xvfb xwininfo orca pgrep py:pyatspi
+needs dbus-run-session Xvfb xwininfo xdotool orca pgrep py:pyatspi
 in_private_session --accessibility --home "$0" "$@"
 program=$1 which=$2
 # Orca allows one instance per user; a screen reader in use is not replaced.
@@ -90,6 +92,15 @@ settle() {
   poll 10 quiet || true
 }
 
+# Orca's debug log is written line by line (Orca itself buffers it, and the
+# last things said could sit in the buffer): its customisation module, which
+# it loads from the user's data directory once the log is open, says so.
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+PY
 orca --debug-file="$log" >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
 pids+=($!)
 wait_speech "Screen reader on."
@@ -105,9 +116,37 @@ expect_all() {  # WINDOW_LINE PAIR...: each "what: form" was said in WINDOW_LINE
   echo "ok: said all $# forms with what they are"
 }
 
-# The word goes in and the button is pressed through AT-SPI, as the
-# keyboard would do it: keys typed at the program while Orca is busy can be
-# held back for Qt's 25-second wait on the screen reader's answer.
+# mark: the number of lines Orca has said so far.
+mark() { speech | wc -l; }
+# said_after MARK REGEX: whether a line said after MARK matches REGEX.
+said_after() { speech "$(($1 + 1))" | grep -qE -- "$2"; }
+# expect_after MARK REGEX WHAT: waits until Orca says a line matching REGEX
+# after MARK, and fails naming WHAT otherwise.
+expect_after() {
+  if poll 20 said_after "$1" "$2"; then
+    echo "ok: $3"
+    return
+  fi
+  echo "FAIL: $3: Orca said, after the key:"
+  speech "$(($1 + 1))" | sed 's/^/  /'
+  exit 1
+}
+# press KEY...: real key presses at a human pace, each once Orca is quiet.
+press() {
+  local key
+  for key; do
+    settle
+    xdotool key --delay 150 "$key"
+  done
+}
+# type_text TEXT: typed key by key at a human pace.
+type_text() {
+  settle
+  xdotool type --delay 150 "$1"
+}
+
+# The result is opened through AT-SPI (the word set, the button pressed);
+# the keyboard flows after it use real key presses.
 case $which in
   tenselle)
     wait_speech "Tenselle dialog"
@@ -117,6 +156,12 @@ case $which in
     expect_all "$(speech | grep -F "Conjugation dialog")" \
       "1st person singular: amo" "2nd person singular: amas" "3rd person singular: amat" \
       "1st person plural: amamus" "2nd person plural: amatis" "3rd person plural: amant"
+    at=$(mark)
+    press Return  # Conjugate Another, back to the text box
+    expect_after "$at" "(^|[ :])amo([ .]|$)" "the text box is read whole (amo) when the Conjugation window closes"
+    at=$(mark)
+    press shift+Tab
+    expect_after "$at" "^1st" "Shift+Tab from the text box names the selected option, 1st"
     ;;
   casora)
     wait_speech "Casora dialog"
@@ -128,6 +173,21 @@ case $which in
       "accusative singular: puellam" "ablative singular: puella" \
       "nominative plural: puellae" "genitive plural: puellarum" "dative plural: puellis" \
       "accusative plural: puellas" "ablative plural: puellis"
+    press Return  # New Word
+    type_text rex
+    press Return Tab  # the Declension question, and on to its OK
+    at=$(mark)
+    press shift+Tab
+    expect_after "$at" "^3rd" "Shift+Tab from OK names the selected option, 3rd"
+    press Return Return  # 3rd, Masculine
+    type_text regis
+    press Return Return  # the genitive, New Word
+    type_text puella
+    press alt+h a
+    expect_after "$at" "About Casora" "the About window opens"
+    at=$(mark)
+    press Return
+    expect_after "$at" "(^|[ :])puella([ .]|$)" "the text box is read whole (puella) when the About window closes"
     ;;
   *) echo "usage: tools/orca-test.sh PROGRAM tenselle|casora" >&2; exit 2 ;;
 esac

@@ -222,8 +222,10 @@ class Keys : public QObject {
     for (size_t step = 1; step < n; ++step) {
       QRadioButton *next = group[(i + (forward ? step : n - step)) % n];
       if (!TakesKeys(next)) continue;
+      // Selected, as a click selects it, before the focus comes, so that a
+      // screen reader reads it once, selected and with what the click set.
+      next->click();
       next->setFocus(Qt::TabFocusReason);
-      next->setChecked(true);
       break;
     }
     return true;

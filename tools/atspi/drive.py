@@ -5,6 +5,7 @@ options and read the result labels back, each named by its person or case and it
 
 Usage: drive.py tenselle|casora  (the program must already be running on
 the same accessibility bus, with Qt's bridge on)
+       drive.py open-result tenselle|casora WORD
 """
 import sys
 import time
@@ -122,7 +123,10 @@ def tenselle():
     perfect = control(main, "radio button", "Perfect")
     act(perfect)
     expect(checked(perfect), "Perfect is selected")
-    expect(perfect.description == "Enter the third part of the verb:",
+    prompt = "Enter the third part of the verb:"
+    wait_for("prompt on Perfect",
+             lambda: perfect if perfect.description == prompt else None, timeout=5)
+    expect(perfect.description == prompt,
            "Perfect carries the prompt it changed to", f"it carries {perfect.description!r}")
     # Found by its name: the prompt for the perfect, which labels it.
     box = control(main, "text", "Enter the third part of the verb:")
@@ -198,5 +202,6 @@ def open_result(which, word):
 if __name__ == "__main__":
     if sys.argv[1] == "open-result":
         open_result(sys.argv[2], sys.argv[3])
+
     else:
         {"tenselle": tenselle, "casora": casora}[sys.argv[1]]()

@@ -94,13 +94,13 @@ void ExpectArrowsMoveAndSelectInEveryGroup(QWidget *window) {
     const size_t n = usable.size();
     const size_t first = static_cast<size_t>(start - usable.begin());
     const struct {
-      Qt::Key key;
       const char *name;
+      Qt::Key key;
       bool forward;
-    } keys[] = {{Qt::Key_Down, "Down", true},
-                {Qt::Key_Right, "Right", true},
-                {Qt::Key_Up, "Up", false},
-                {Qt::Key_Left, "Left", false}};
+    } keys[] = {{"Down", Qt::Key_Down, true},
+                {"Right", Qt::Key_Right, true},
+                {"Up", Qt::Key_Up, false},
+                {"Left", Qt::Key_Left, false}};
     for (const auto &k : keys) {
       selected->setFocus(Qt::TabFocusReason);
       for (size_t step = 1; step <= n; ++step) {
