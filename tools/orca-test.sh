@@ -5,7 +5,8 @@
 # speaks all six forms with their persons, opening Casora's result for
 # puella all ten forms with their cases; then, with real key presses at a
 # human pace (xdotool), the text box is read whole when the window over it
-# closes, and Shift+Tab names the selected option it lands on.
+# closes, Shift+Tab names the selected option it lands on, and (Tenselle) an
+# arrow selects the next option and reads the prompt it changed to.
 #
 # Everything runs privately: its own home, runtime directory, D-Bus session
 # and accessibility bus, its own Xvfb display, and speech-dispatcher set to
@@ -118,8 +119,9 @@ expect_all() {  # WINDOW_LINE PAIR...: each "what: form" was said in WINDOW_LINE
 
 # mark: the number of lines Orca has said so far.
 mark() { speech | wc -l; }
-# said_after MARK REGEX: whether a line said after MARK matches REGEX.
-said_after() { speech "$(($1 + 1))" | grep -qE -- "$2"; }
+# said_after MARK REGEX: whether what Orca said after MARK, its lines joined
+# by spaces, matches REGEX.
+said_after() { speech "$(($1 + 1))" | tr '\n' ' ' | grep -qE -- "$2"; }
 # expect_after MARK REGEX WHAT: waits until Orca says a line matching REGEX
 # after MARK, and fails naming WHAT otherwise.
 expect_after() {
@@ -161,7 +163,12 @@ case $which in
     expect_after "$at" "(^|[ :])amo([ .]|$)" "the text box is read whole (amo) when the Conjugation window closes"
     at=$(mark)
     press shift+Tab
-    expect_after "$at" "^1st" "Shift+Tab from the text box names the selected option, 1st"
+    expect_after "$at" "(^| )1st\. +selected" "Shift+Tab from the text box names the selected option, 1st"
+    press shift+Tab shift+Tab  # Active, then Present
+    at=$(mark)
+    press Down
+    expect_after "$at" "Past.*selected.*Enter the second part of the verb" \
+      "Down selects Past and reads the prompt it changed to"
     ;;
   casora)
     wait_speech "Casora dialog"
@@ -178,7 +185,7 @@ case $which in
     press Return Tab  # the Declension question, and on to its OK
     at=$(mark)
     press shift+Tab
-    expect_after "$at" "^3rd" "Shift+Tab from OK names the selected option, 3rd"
+    expect_after "$at" "(^| )3rd\. +selected" "Shift+Tab from OK names the selected option, 3rd"
     press Return Return  # 3rd, Masculine
     type_text regis
     press Return Return  # the genitive, New Word

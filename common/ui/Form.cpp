@@ -223,7 +223,8 @@ class Keys : public QObject {
       QRadioButton *next = group[(i + (forward ? step : n - step)) % n];
       if (!TakesKeys(next)) continue;
       // Selected, as a click selects it, before the focus comes, so that a
-      // screen reader reads it once, selected and with what the click set.
+      // screen reader reads it once: selected, and with what the click set
+      // (Tenselle's new prompt).
       next->click();
       next->setFocus(Qt::TabFocusReason);
       break;

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
@@ -63,15 +62,6 @@ Form1::Form1()
   QAction *a = h->addAction(QStringLiteral("&About..."));
   a->setObjectName(QStringLiteral("a"));
 
-  // A screen reader hears the new prompt with the option that changed it
-  // (as its description), and nothing more from one that did not. Set once
-  // the option's selection has been announced, which comes after the option
-  // is toggled, so that "selected" does not cut the prompt off.
-  describe_ = new QTimer(this);
-  describe_->setSingleShot(true);
-  describe_->setInterval(0);
-  connect(describe_, &QTimer::timeout, this, &Form1::DescribePromptChange);
-
   const char *frameCaptions[] = {"Tense", "Voice", "Conjugation"};
   const int frameTops[] = {120, 1560, 2280};
   const int frameHeights[] = {1335, 615, 615};
@@ -90,9 +80,7 @@ Form1::Form1()
         if (!checked) return;
         const QString before = label1_->text();
         (this->*click)();
-        changedBy_ = option;
-        promptBefore_ = before;
-        describe_->start();
+        DescribePromptChange(option, before);
       });
       options_[o] = option;
     }
@@ -130,11 +118,11 @@ void Form1::Form_Load() {
 
 void Form1::Form_Activate() { text1_->setFocus(); }
 
-void Form1::DescribePromptChange() {
+void Form1::DescribePromptChange(const QRadioButton *option, const QString &before) {
   // Only what changes is set, since each change is an event to the reader.
   for (QRadioButton *each : options_) {
     const QString description =
-        each == changedBy_ && label1_->text() != promptBefore_ ? label1_->text() : QString();
+        each == option && label1_->text() != before ? label1_->text() : QString();
     if (each->accessibleDescription() != description) each->setAccessibleDescription(description);
   }
 }

@@ -7,7 +7,6 @@
 // this window and shows the Conjugation window (Form2).
 #pragma once
 
-#include <QString>
 #include <array>
 
 #include "common/ui/Form.h"
@@ -16,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace tenselle {
 
@@ -51,18 +49,15 @@ class Form1 : public common::Form<Form1> {
 
  private:
   void UpdatePrompt();
-  // Gives the option that changed the prompt the new prompt as its
-  // description, and every other option none.
-  void DescribePromptChange();
+  // A screen reader hears the new prompt with the option that changed it
+  // from `before` (as its description), and nothing more from the others.
+  void DescribePromptChange(const QRadioButton *option, const QString &before);
 
   // Option1 ... Option12, at index code - 1 of their group's order.
   std::array<QRadioButton *, 12> options_;
   QLabel *label1_;
   QLineEdit *text1_;
   QPushButton *command1_;
-  QTimer *describe_;
-  QRadioButton *changedBy_ = nullptr;  // the option last selected
-  QString promptBefore_;               // and the prompt before it was
 };
 
 }  // namespace tenselle

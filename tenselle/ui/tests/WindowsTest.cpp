@@ -41,10 +41,7 @@ const QString kSecond = QStringLiteral("Enter the second part of the verb (infin
 const QString kThird = QStringLiteral("Enter the third part of the verb:");
 const QString kFourth = QStringLiteral("Enter the fourth part of the verb:");
 
-void ClickOption(const QString &name) {
-  common::testing::ClickOption(Form1::Instance(), name);
-  SettleEvents();  // what the click leaves for later, the screen reader's description
-}
+void ClickOption(const QString &name) { common::testing::ClickOption(Form1::Instance(), name); }
 
 QLineEdit *Text1() { return Control<QLineEdit>(Form1::Instance(), QStringLiteral("Text1")); }
 
