@@ -16,7 +16,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-needs dbus-run-session Xvfb xwininfo xdotool openbox import convert
+needs dbus-run-session Xvfb xwininfo xdotool xprop openbox import convert
 in_private_session "$0" "$@"
 no_cursor=0 root=
 [[ ${1:-} == --no-cursor ]] && { no_cursor=1; shift; }
@@ -52,9 +52,10 @@ start() {
   pids+=($!)
 }
 
-# steady WINDOW: whether two captures of WINDOW in a row are the same.
+# steady WINDOW [CROP]: whether two captures of WINDOW (cut to CROP, an
+# ImageMagick geometry) in a row are the same.
 steady() {
-  import -frame -window "$1" "ppm:$capture/new" 2>/dev/null || return 1
+  import -frame -window "$1" ${2:+-crop "$2"} "ppm:$capture/new" 2>/dev/null || return 1
   if [[ -f $capture/last ]] && cmp -s "$capture/new" "$capture/last"; then return 0; fi
   mv "$capture/new" "$capture/last"
   return 1
@@ -75,8 +76,28 @@ shot() {  # TITLE FILE [text]: the window titled TITLE, which may hold a text bo
   echo "$out/$2"
 }
 
+# menu_shot WINDOW FILE: WINDOW with its frame, and the menu open over it.
+menu_shot() {
+  local x y width height left right top bottom
+  read -r x y width height < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF}
+    /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  rm -f "$capture/last"
+  poll 10 steady root \
+    "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" ||
+    { echo "the menu does not hold still" >&2; exit 1; }
+  convert "ppm:$capture/last" -define png:exclude-chunks=date,time "$out/$2"
+  echo "$out/$2"
+}
+
 start tenselle
 shot Tenselle tenselle-main.png text
+xdotool key shift+Tab  # to the selected conjugation, 1st
+shot Tenselle tenselle-focused-option.png
+xdotool key alt+f
+menu_shot "$(wait_window Tenselle)" tenselle-menu.png
+xdotool key Escape Escape Tab  # the menu closed, back to the text box
+wait_window Tenselle >/dev/null
 xdotool type amo
 xdotool key Return
 shot Conjugation tenselle-conjugation.png
