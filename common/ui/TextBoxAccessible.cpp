@@ -77,6 +77,12 @@ bool PieceAt(const QString &text, int offset, QAccessible::TextBoundaryType boun
   return false;
 }
 
+// PieceAt for an offset anywhere: false outside 0 to the length.
+bool PieceWithin(const QString &text, int offset, QAccessible::TextBoundaryType boundary,
+                 Piece *piece) {
+  return 0 <= offset && offset <= text.size() && PieceAt(text, offset, boundary, piece);
+}
+
 QString Answer(const QString &text, Piece piece, int *startOffset, int *endOffset) {
   *startOffset = piece.start;
   *endOffset = piece.end;
@@ -184,8 +190,7 @@ QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundar
                                             int *startOffset, int *endOffset) const {
   const QString text = Box()->text();
   Piece at{};
-  if (!IsRange(offset, offset) || !PieceAt(text, offset, boundaryType, &at))
-    return Error(startOffset, endOffset);
+  if (!PieceWithin(text, offset, boundaryType, &at)) return Error(startOffset, endOffset);
   if (at.start == 0) return Answer(text, {0, 0}, startOffset, endOffset);
   Piece before{};
   PieceAt(text, at.start - 1, boundaryType, &before);
@@ -196,8 +201,7 @@ QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundary
                                            int *startOffset, int *endOffset) const {
   const QString text = Box()->text();
   Piece at{};
-  if (!IsRange(offset, offset) || !PieceAt(text, offset, boundaryType, &at))
-    return Error(startOffset, endOffset);
+  if (!PieceWithin(text, offset, boundaryType, &at)) return Error(startOffset, endOffset);
   const int length = static_cast<int>(text.size());
   if (at.end >= length) return Answer(text, {length, length}, startOffset, endOffset);
   Piece after{};
@@ -209,8 +213,7 @@ QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTyp
                                         int *startOffset, int *endOffset) const {
   const QString text = Box()->text();
   Piece at{};
-  if (!IsRange(offset, offset) || !PieceAt(text, offset, boundaryType, &at))
-    return Error(startOffset, endOffset);
+  if (!PieceWithin(text, offset, boundaryType, &at)) return Error(startOffset, endOffset);
   return Answer(text, at, startOffset, endOffset);
 }
 

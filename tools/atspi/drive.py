@@ -52,7 +52,6 @@ def window(app, title):
 # The roles looked for, by the names Debian 12's AT-SPI library gives them
 # (Debian 13's names a push button "button"; the role itself is the same).
 ROLES = {
-    "label": pyatspi.ROLE_LABEL,
     "push button": pyatspi.ROLE_PUSH_BUTTON,
     "radio button": pyatspi.ROLE_RADIO_BUTTON,
     "text": pyatspi.ROLE_TEXT,
