@@ -261,6 +261,8 @@ QMenu *FormBase::AddMenu(const QString &title, const QString &name) {
   if (!bar) {
     bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("menuBar"));
+    // The desktop's font, as the menus have it, rather than the window's.
+    bar->setFont(QApplication::font("QMenuBar"));
     layout()->setMenuBar(bar);
   }
   auto *menu = bar->addMenu(title);

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +81,14 @@ class FormA : public ProbeForm<FormA> {
 class FormB : public ProbeForm<FormB> {
  public:
   FormB() : ProbeForm(QStringLiteral("FormB"), common::WindowKind::Secondary) {}
+};
+
+// A window with a menu bar.
+class FormC : public ProbeForm<FormC> {
+ public:
+  FormC() : ProbeForm(QStringLiteral("FormC"), common::WindowKind::Secondary) {
+    AddMenu(QStringLiteral("&File"), QStringLiteral("f"))->addAction(QStringLiteral("&Exit"));
+  }
 };
 
 class FormTest : public testing::Test {
@@ -413,6 +423,25 @@ bool DesignLookKeepsTheDesktopFontWhereItShould() {
          menu != common::DesignFont() && tooltip != common::DesignFont() &&
          QApplication::font() == common::DesignFont() &&
          QApplication::font("QLineEdit") == common::DesignFont();
+}
+
+// Whether, under a desktop font larger than the design's, a window's menu
+// bar and menus take the desktop's font while its controls keep the design's.
+bool MenuBarTakesTheDesktopFont() {
+  QFont desktop = QApplication::font("QMenuBar");
+  desktop.setPointSizeF(14);
+  QApplication::setFont(desktop, "QMenuBar");
+  QApplication::setFont(desktop, "QMenu");
+  FormC *c = FormC::Instance();
+  c->Show();
+  const auto *bar = c->findChild<QMenuBar *>();
+  const auto *menu = c->findChild<QMenu *>();
+  return bar && menu && bar->font().pointSizeF() == 14 && menu->font().pointSizeF() == 14 &&
+         c->text1->font().pointSizeF() == 8.25;
+}
+
+TEST(MenuBarTest, TakesTheDesktopFontAsTheMenusDo) {
+  EXPECT_EXIT(std::_Exit(MenuBarTakesTheDesktopFont() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 // In a child process, since the look is the whole application's.
