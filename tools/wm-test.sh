@@ -8,8 +8,8 @@
 # to the disabled main window leaves the program running; a minimised main
 # window comes back when the secondary window hands back to it; the
 # secondary window reappears where it was hidden; the main window carries
-# the program's icon; closing the enabled main window ends the program with
-# status 0.
+# the program's icon and the class its desktop entry names; closing the
+# enabled main window ends the program with status 0.
 # Usage: tools/wm-test.sh PROGRAM tenselle|casora
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -85,6 +85,12 @@ poll 5 has_icon "$main" || {
   fail "the main window $main has no icon"
 }
 ok "the main window has the program's icon"
+# The desktop ties a window to its entry by the class in WM_CLASS.
+class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.latinaids.$main_title.desktop")
+[[ -n $class && $class == "$entry" ]] ||
+  fail "the main window's class '$class' is not the desktop entry's StartupWMClass '$entry'"
+ok "the main window's class $class matches its desktop entry"
 
 open_second
 transient=$(xprop -id "$second" WM_TRANSIENT_FOR | sed -n 's/.*# //p')

@@ -377,7 +377,10 @@ void FormBase::changeEvent(QEvent *e) {
 }
 
 void FormBase::closeEvent(QCloseEvent *e) {
-  if (!isEnabled()) {
+  // A window behind a message box takes no input, also where the window
+  // system hands its close request straight to the window (Wayland).
+  const QWidget *modal = QApplication::activeModalWidget();
+  if (!isEnabled() || (modal && modal != this)) {
     e->ignore();
     BringUpOther();
     return;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -299,6 +300,26 @@ TEST_F(FormTest, CloseRequestToADisabledWindowIsRefusedAndBringsUpTheOther) {
   a->setEnabled(true);
   CloseFromTitleBar(a);
   EXPECT_EQ(FormA::events.unloads, 1) << "an enabled window still closes";
+}
+
+TEST_F(FormTest, CloseRequestBehindAMessageBoxIsRefusedAndBringsUpTheBox) {
+  FormA *a = FormA::Instance();
+  a->Show();
+  // Owned by the window, as the programs' boxes are: it goes if the window does.
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, QStringLiteral("FormA"),
+                                              QStringLiteral("up"), QMessageBox::Ok, a);
+  box->open();
+  ASSERT_TRUE(common::testing::WaitUntilActive(box));
+  CloseFromTitleBar(a);
+  SettleEvents();
+  ASSERT_TRUE(FormA::Exists());
+  EXPECT_EQ(FormA::events.unloads, 0);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(common::testing::WaitUntilActive(box));
+
+  box->done(QMessageBox::Ok);
+  CloseFromTitleBar(a);
+  EXPECT_EQ(FormA::events.unloads, 1) << "with the box gone the window closes";
 }
 
 TEST_F(FormTest, SecondaryWindowIsTransientForTheMainOneAndComesBackWhereItWas) {
