@@ -10,7 +10,7 @@ SETUP_PACKAGES=(
   build-essential binutils cmake file dpkg-dev libgtest-dev libbenchmark-dev valgrind
   qt6-base-dev qt6-gtk-platformtheme fonts-liberation2
   xvfb xauth x11-utils xdotool wmctrl openbox dbus at-spi2-core python3 python3-pyatspi
-  desktop-file-utils appstream
+  desktop-file-utils appstream util-linux sway xwayland wtype qt6-wayland
 )
 
 # tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck, and the
@@ -50,7 +50,8 @@ declare -A COMMAND_PACKAGE=(
   [clang-tidy]=clang-tidy [cmake]=cmake [cpack]=cmake [cppcheck]=cppcheck [ctest]=cmake
   [dbus-run-session]=dbus [debootstrap]=debootstrap [desktop-file-validate]=desktop-file-utils
   [dpkg-shlibdeps]=dpkg-dev [file]=file [git]=git [compare]=imagemagick [convert]=imagemagick [import]=imagemagick
-  [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps
+  [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps [setpriv]=util-linux
+  [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )

@@ -6,6 +6,7 @@
 #include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
+  common::ChoosePlatform();
   QApplication app(argc, argv);
   common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
                        common::ProgramIcon());

@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLatin1String>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,6 +58,15 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
 }
 
 void EndProgram() { EndProgramSlot()(); }
+
+void ChoosePlatform() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+    return;
+  if (qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return;
+  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
 
 void StartProgram(const QString &name, const QString &appId, std::span<const IconImage> icon) {
   QGuiApplication::setApplicationName(name);

@@ -6,6 +6,7 @@
 #include "tenselle/ui/Form1.h"
 
 int main(int argc, char **argv) {
+  common::ChoosePlatform();
   QApplication app(argc, argv);
   common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"),
                        common::ProgramIcon());
