@@ -49,9 +49,9 @@ declare -A COMMAND_PACKAGE=(
   [appstreamcli]=appstream [callgrind_annotate]=valgrind [clang++]=clang
   [clang-tidy]=clang-tidy [cmake]=cmake [cpack]=cmake [cppcheck]=cppcheck [ctest]=cmake
   [dbus-run-session]=dbus [debootstrap]=debootstrap [desktop-file-validate]=desktop-file-utils
-  [dpkg-shlibdeps]=dpkg-dev [file]=file [git]=git [compare]=imagemagick [convert]=imagemagick [import]=imagemagick
+  [dpkg-shlibdeps]=dpkg-dev [file]=file [fusermount3]=fuse3 [git]=git [compare]=imagemagick [convert]=imagemagick [import]=imagemagick
   [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps [setpriv]=util-linux
-  [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
+  [dbus-daemon]=dbus [gdbus]=libglib2.0-bin [gnome-shell]=gnome-shell [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )
