@@ -101,7 +101,7 @@ windows() {
     const app = imports.gi.Shell.WindowTracker.get_default().get_window_app(w);
     const r = w.get_frame_rect();
     return [w.get_id(), w.get_client_type() === imports.gi.Meta.WindowClientType.X11 ? 1 : 0,
-            w.decorated ? 1 : 0, w.has_focus() ? 1 : 0, w.demands_attention || w.urgent ? 1 : 0,
+            w.decorated ? 1 : 0, global.display.focus_window === w ? 1 : 0, w.demands_attention || w.urgent ? 1 : 0,
             app ? app.get_id() : '', w.get_transient_for() ? w.get_transient_for().get_id() : 0,
             r.x, r.y, r.width, r.height, w.get_title()].join(String.fromCharCode(9));
   }).join(String.fromCharCode(10))" | python3 -c 'import json, sys; print(json.load(sys.stdin))'

@@ -23,6 +23,9 @@ CHECK_PACKAGES=(
 # The benchmarks, screenshots and the fresh-root tests, run by hand or by CI.
 EXTRA_PACKAGES=(imagemagick debootstrap)
 
+# tools/gnome-test.sh, run by hand: GNOME Shell on Wayland.
+GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
+
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
 ensure_packages() {

@@ -35,7 +35,7 @@ case $which in
 esac
 class=$(sed -n 's/^StartupWMClass=//p' "$here/../packaging/org.latinaids.$main_title.desktop")
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
 ok() { echo "ok: $*"; }
 
 config=$XDG_RUNTIME_DIR/sway.config
