@@ -36,6 +36,14 @@ for app in tenselle casora; do
     [[ -f $root/usr/$f ]] || { echo "missing /usr/$f"; exit 1; }
   done
   desktop-file-validate "$root/usr/share/applications/$id.desktop"
-  appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+  # The project has no web site, so a validator that wants a homepage
+  # (AppStream 1.0, Debian 13) warns of that; that finding alone is let pass.
+  found=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml") || {
+    faults=$(grep -E '^[EW]: ' <<<"$found" | grep -v -x "W: $id:~: url-homepage-missing" || true)
+    if [[ -n $faults ]] || ! grep -q -x "W: $id:~: url-homepage-missing" <<<"$found"; then
+      echo "$found"
+      exit 1
+    fi
+  }
   "$here/xvfb-smoke.sh" "$binary" "${app^}"
 done
