@@ -24,12 +24,18 @@ release_mirror() {
 # make_root RELEASE [WORK_DIR]: builds a minimal root of RELEASE in a
 # directory of its own (made inside WORK_DIR when given, else in /var/tmp)
 # and sets FRESH_WORK to that directory and ROOT to the root in it; binds
-# /proc, /sys and /dev into it and gives it this machine's apt sources and
-# settings. On exit, the mounts and FRESH_WORK are removed, and nothing else.
+# /proc, /sys and /dev into it and gives it this machine's apt settings, and
+# its apt sources where they serve RELEASE (otherwise RELEASE from the
+# mirror of this machine's own release). On exit, the mounts and FRESH_WORK are removed, and nothing else.
 make_root() {
-  local release=$1 url start
+  local release=$1 url start own=1
   url=$(release_mirror "$release" | head -1)
-  [[ -n $url ]] || { echo "no $release source in this machine's apt sources" >&2; exit 1; }
+  if [[ -z $url ]]; then
+    # Another release than this machine's: from the mirror of its own.
+    own=0
+    url=$(release_mirror "$(. /etc/os-release && echo "$VERSION_CODENAME")" | head -1)
+  fi
+  [[ -n $url ]] || { echo "no Debian source in this machine's apt sources" >&2; exit 1; }
   if [[ -n ${2:-} ]]; then
     mkdir -p "$2"
     FRESH_WORK=$(mktemp -d "$2/fresh-root.XXXXXX")
@@ -45,7 +51,13 @@ make_root() {
     { tail -30 "$FRESH_WORK/debootstrap.log"; exit 1; }
   echo "   $((SECONDS - start)) s"
   rm -f "$ROOT/etc/apt/sources.list"
-  cp -a /etc/apt/sources.list* "$ROOT/etc/apt/" 2>/dev/null || true
+  if ((own)); then
+    cp -a /etc/apt/sources.list* "$ROOT/etc/apt/" 2>/dev/null || true
+  else
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\nSigned-By: %s\n' \
+      "$url" "$release" "$release" /usr/share/keyrings/debian-archive-keyring.gpg \
+      >"$ROOT/etc/apt/sources.list.d/debian.sources"
+  fi
   cp -a /etc/apt/apt.conf.d/. "$ROOT/etc/apt/apt.conf.d/"
   cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
   mount --bind /proc "$ROOT/proc"

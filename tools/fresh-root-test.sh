@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# Proves the README's test command on a Debian 12 with nothing preinstalled:
-# builds a minimal root with debootstrap (--variant=minbase bookworm) from
-# the first bookworm mirror this machine's own apt sources name, copies the
-# tracked files of the working tree into it, and runs `tools/setup.sh test`
-# there as root, in a chroot with /proc, /sys and /dev bound. The mounts and
+# Proves the README's test command on a Debian with nothing preinstalled:
+# builds a minimal root of RELEASE (bookworm, Debian 12, unless named; or
+# trixie, Debian 13) with debootstrap --variant=minbase from this machine's
+# own Debian mirror, copies the tracked files of the working tree into it,
+# and runs `tools/setup.sh test` there as root, in a chroot with /proc, /sys and /dev bound. The mounts and
 # what it made are removed afterwards, however the run ends: it works in a
 # directory of its own, made inside WORK_DIR when one is given (or in
 # /var/tmp), and removes that directory and nothing else of WORK_DIR. Needs
 # root and Debian debootstrap.
-# Usage: tools/fresh-root-test.sh [WORK_DIR]
+# Usage: tools/fresh-root-test.sh [RELEASE [WORK_DIR]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ((EUID == 0)) || { echo "fresh-root-test.sh must run as root" >&2; exit 2; }
 source tools/packages.sh
 source tools/fresh-root-lib.sh
 needs debootstrap git
-make_root bookworm "${1:-}"
+make_root "${1:-bookworm}" "${2:-}"
 
 mkdir -p "$ROOT/src"
 git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$ROOT/src"

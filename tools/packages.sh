@@ -15,8 +15,15 @@ SETUP_PACKAGES=(
 
 # tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck, and the
 # screen reader session (Orca speaking through speech-dispatcher).
+# Debian 12 names clang's runtime libraries by clang's version; later
+# releases have one package for them.
+if [[ $(. /etc/os-release && echo "${VERSION_CODENAME:-}") == bookworm ]]; then
+  CLANG_RUNTIME=libclang-rt-14-dev
+else
+  CLANG_RUNTIME=libclang-rt-dev
+fi
 CHECK_PACKAGES=(
-  clang libclang-rt-14-dev clang-tidy cppcheck git
+  clang "$CLANG_RUNTIME" clang-tidy cppcheck git
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
