@@ -24,7 +24,7 @@ release_mirror() {
 # make_root RELEASE [WORK_DIR]: builds a minimal root of RELEASE in a
 # directory of its own (made inside WORK_DIR when given, else in /var/tmp)
 # and sets FRESH_WORK to that directory and ROOT to the root in it; binds
-# /proc, /sys and /dev into it and gives it this machine's apt settings, and
+# /proc, /sys and /dev into it and gives it this machine's own apt settings, and
 # its apt sources where they serve RELEASE (otherwise RELEASE from the
 # mirror of this machine's own release). On exit, the mounts and FRESH_WORK are removed, and nothing else.
 make_root() {
@@ -58,7 +58,12 @@ make_root() {
       "$url" "$release" "$release" /usr/share/keyrings/debian-archive-keyring.gpg \
       >"$ROOT/etc/apt/sources.list.d/debian.sources"
   fi
-  cp -a /etc/apt/apt.conf.d/. "$ROOT/etc/apt/apt.conf.d/"
+  # The machine's own apt settings (a proxy, say), not those of its
+  # packages: the root's packages bring their own, which can differ.
+  local setting
+  for setting in /etc/apt/apt.conf.d/*; do
+    dpkg -S "$setting" >/dev/null 2>&1 || cp -a "$setting" "$ROOT/etc/apt/apt.conf.d/"
+  done
   cp /etc/resolv.conf "$ROOT/etc/resolv.conf"
   mount --bind /proc "$ROOT/proc"
   mount --bind /sys "$ROOT/sys"
