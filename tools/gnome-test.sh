@@ -17,22 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
 needs dbus-run-session dbus-daemon gnome-shell gdbus fusermount3 python3 setpriv
-if ((EUID == 0)); then
-  # The program and this script are copied where the unprivileged user can
-  # run them (a checkout in a private directory is out of its reach).
-  copy=$(mktemp -d)
-  mkdir "$copy/tools" "$copy/packaging"
-  install -m 755 "$1" "$copy/"
-  cp "$here"/*.sh "$copy/tools/"
-  cp "$here/../packaging"/*.desktop "$copy/packaging/"
-  chmod -R a+rX "$copy"
-  [[ -z ${SHOTS:-} ]] || chown nobody "$SHOTS"
-  status=0
-  setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
-    env PATH="$PATH" SHOTS="${SHOTS:-}" "$copy/tools/$(basename "$0")" "$copy/$(basename "$1")" "${@:2}" || status=$?
-  rm -rf "$copy"
-  exit $status
-fi
+as_unprivileged "$0" "$@"
 in_private_session --home "$0" "$@"
 program=$1 which=$2
 trap 'echo "FAIL: gnome-test.sh stopped at line $LINENO: $BASH_COMMAND"' ERR

@@ -9,7 +9,7 @@ declare -A HELPER_COMMANDS=(
   [in_private_session]=dbus-run-session [start_xvfb]="Xvfb xwininfo"
   [windows_titled]=xdotool [focused_title]=xdotool [has_focus]=xdotool [first_window]=xdotool
   [wait_window]=xdotool [count_is]=xdotool [wait_count]=xdotool [box_has_focus]=xdotool
-  [wait_box]=xdotool [start_openbox]=openbox
+  [wait_box]=xdotool [start_openbox]=openbox [as_unprivileged]=setpriv
 )
 
 # in_private_session [--accessibility] [--home] SCRIPT ARG...: unless it is
@@ -55,6 +55,30 @@ in_private_session() {
     -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY "${settings[@]}" \
     dbus-run-session -- "$@" || status=$?
   rm -rf "$private"
+  exit $status
+}
+
+# as_unprivileged SCRIPT PROGRAM ARG...: when run as root, runs SCRIPT again
+# as the unprivileged user nobody, with PROGRAM and ARGs, and exits with its
+# status; otherwise returns. The program, the scripts beside SCRIPT and the
+# desktop entries are copied where that user can reach them (a checkout in
+# a private directory is out of its reach); SCRIPT is given the copies.
+# Keeps PATH and SHOTS (a directory handed to nobody). Calls setpriv.
+as_unprivileged() {
+  ((EUID == 0)) || return 0
+  local script=$1 program=$2 copy status=0
+  shift 2
+  copy=$(mktemp -d)
+  mkdir "$copy/tools" "$copy/packaging"
+  install -m 755 "$program" "$copy/"
+  cp "$(dirname "$script")"/*.sh "$copy/tools/"
+  cp "$(dirname "$script")/../packaging"/*.desktop "$copy/packaging/"
+  chmod -R a+rX "$copy"
+  [[ -z ${SHOTS:-} ]] || chown nobody "$SHOTS"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
+    env PATH="$PATH" SHOTS="${SHOTS:-}" "$copy/tools/$(basename "$script")" \
+    "$copy/$(basename "$program")" "$@" || status=$?
+  rm -rf "$copy"
   exit $status
 }
 

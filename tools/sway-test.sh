@@ -14,21 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
 needs dbus-run-session sway swaymsg wtype Xwayland python3 setpriv
-if ((EUID == 0)); then
-  # The program and this script are copied where the unprivileged user can
-  # run them (a checkout in a private directory is out of its reach).
-  copy=$(mktemp -d)
-  mkdir "$copy/tools" "$copy/packaging"
-  install -m 755 "$1" "$copy/"
-  cp "$here"/*.sh "$copy/tools/"
-  cp "$here/../packaging"/*.desktop "$copy/packaging/"
-  chmod -R a+rX "$copy"
-  status=0
-  setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
-    env PATH="$PATH" "$copy/tools/$(basename "$0")" "$copy/$(basename "$1")" "${@:2}" || status=$?
-  rm -rf "$copy"
-  exit $status
-fi
+as_unprivileged "$0" "$@"
 in_private_session "$0" "$@"
 program=$1 which=$2
 trap 'echo "FAIL: sway-test.sh stopped at line $LINENO: $BASH_COMMAND"' ERR
