@@ -6,7 +6,9 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QTransform>
@@ -107,6 +109,16 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
   if (subControl == SC_GroupBoxLabel) return CaptionRect(*box);
   if (subControl == SC_GroupBoxFrame || subControl == SC_GroupBoxContents) return LineRect(*box);
   return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+QRect FrameStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                 const QWidget *widget) const {
+  QRect rect = QProxyStyle::subElementRect(element, option, widget);
+  if (element != SE_RadioButtonIndicator || rect.height() <= option->rect.height()) return rect;
+  const int side = option->rect.height();
+  rect.setSize(QSize(side, side));
+  rect.moveTop(option->rect.top());
+  return rect;
 }
 
 void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

@@ -38,6 +38,11 @@ void ExpectCaptionFits(const QWidget *w, const QString &caption) {
     const QRect text =
         option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
     EXPECT_LE(text.left() + advance, option->width()) << "clipped beside the indicator";
+    const QRect indicator =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option);
+    EXPECT_TRUE(option->rect().contains(indicator))
+        << "indicator " << indicator.y() << "+" << indicator.height() << " cut off in a control "
+        << option->height() << " high";
   } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
     QStyleOptionButton opt;
     opt.initFrom(button);
