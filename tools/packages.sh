@@ -11,6 +11,7 @@ SETUP_PACKAGES=(
   qt6-base-dev qt6-gtk-platformtheme fonts-liberation2
   xvfb xauth x11-utils xdotool wmctrl openbox dbus at-spi2-core python3 python3-pyatspi
   desktop-file-utils appstream util-linux sway xwayland wtype qt6-wayland
+  gsettings-desktop-schemas
 )
 
 # tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck, and the

@@ -244,7 +244,7 @@ FormBase::FormBase(const QString &formName, const QString &caption, int clientWi
   setObjectName(formName);
   setWindowTitle(caption);
   setFont(DesignFont());
-  setPalette(DesignPalette(QApplication::palette()));
+  setPalette(WindowPalette(QApplication::palette()));
   setAutoFillBackground(true);
 
   client_->setObjectName(QStringLiteral("client"));
@@ -369,7 +369,7 @@ bool FormBase::event(QEvent *e) {
 void FormBase::changeEvent(QEvent *e) {
   // The desktop's theme changed: take its new colours, kept readable.
   if (e->type() == QEvent::ApplicationPaletteChange) {
-    setPalette(DesignPalette(QApplication::palette()));
+    setPalette(WindowPalette(QApplication::palette()));
     for (QMenu *menu : findChildren<QMenu *>())
       menu->setPalette(MenuPalette(QApplication::palette()));
   }

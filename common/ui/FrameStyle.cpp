@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
 #include <QSize>
 #include <QStyleOptionFocusRect>
@@ -14,6 +15,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <functional>
+
+#include "common/ui/HighContrast.h"
 
 namespace common {
 
@@ -60,6 +63,26 @@ class DeferredIcon : public QIconEngine {
 
 QRect LineRect(const QStyleOptionGroupBox &box) {
   return box.rect.adjusted(0, box.fontMetrics.height() / 2, 0, 0);
+}
+
+// An option's indicator in the text colour on the text-box colour: a ring,
+// and a dot in it when the option is selected. The desktop's style draws
+// the ring in a shade of the window colour, which a high-contrast palette
+// leaves faint or invisible.
+void DrawHighContrastIndicator(QPainter *painter, const QStyleOption &option) {
+  const QColor ink = option.palette.color(QPalette::Text);
+  const QRectF ring = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(ink, 1));
+  painter->setBrush(option.palette.base());
+  painter->drawEllipse(ring);
+  if (option.state & QStyle::State_On) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ink);
+    painter->drawEllipse(ring.center(), ring.width() / 4, ring.height() / 4);
+  }
+  painter->restore();
 }
 
 }  // namespace
@@ -141,6 +164,10 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const {
+  if (element == PE_IndicatorRadioButton && AskedContrast() != DesktopContrast::Normal) {
+    DrawHighContrastIndicator(painter, *option);
+    return;
+  }
   if (element != PE_FrameFocusRect) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;

@@ -9,7 +9,8 @@
 // draws a faint tint or, on a default button, nothing that differs from its
 // default look; an option's indicator made as small as its control is
 // short, so that a control shorter than the desktop's indicator (as one of
-// the designed ones is) shows its circle whole. Everything else is the
+// the designed ones is) shows its circle whole, and drawn in the text colour
+// where the desktop asks for high contrast. Everything else is the
 // desktop's style.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ui/FrameStyle.h"
+#include "common/ui/HighContrast.h"
 
 namespace common {
 
@@ -92,6 +93,13 @@ void UseDesignLook() {
   QApplication::setFont(DesignFont());
   for (size_t i = 0; i < kept.size(); ++i) QApplication::setFont(kept[i], kKeep[i]);
   QToolTip::setFont(tooltips);
+  if (AskedContrast() != DesktopContrast::Normal)
+    QApplication::setPalette(HighContrastPalette(AskedContrast()));
+}
+
+QPalette WindowPalette(const QPalette &base) {
+  const DesktopContrast asked = AskedContrast();
+  return asked == DesktopContrast::Normal ? DesignPalette(base) : HighContrastPalette(asked);
 }
 
 QColor DesignGrey() { return QColor(0xC0, 0xC0, 0xC0); }

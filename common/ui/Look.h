@@ -32,7 +32,9 @@ QFont DesignFont();
 // Makes the programs' style (FrameStyle) the application's style, and the
 // design font the application's font, before any window is built, so that
 // no control first lays its text out in another font; menus, menu bars,
-// message boxes and tooltips keep the fonts they had.
+// message boxes and tooltips keep the fonts they had. Where the desktop
+// asks for high contrast, its high-contrast colours become the
+// application's, message boxes and menus included.
 void UseDesignLook();
 
 // The design's window grey, 0xC0C0C0.
@@ -49,6 +51,11 @@ QColor DesignGrey();
 // items and the text box's focus ring are navy (with white text), which
 // stands out from the grey and from white alike.
 QPalette DesignPalette(const QPalette &base);
+
+// The palette of the programs' windows on a desktop whose palette is
+// `base`: the design's (DesignPalette), unless the desktop asks for high
+// contrast (AskedContrast), and then the desktop's high-contrast colours.
+QPalette WindowPalette(const QPalette &base);
 
 // `base` for a menu, which keeps the desktop's colours, with its highlighted
 // item readable: the desktop's highlight where its text reaches 4.5:1 on it,

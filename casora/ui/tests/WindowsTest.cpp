@@ -649,6 +649,18 @@ TEST_F(CasoraTest, LongFormsAreElidedVisiblyAndCopiedWhole) {
   EXPECT_EQ(QApplication::clipboard()->text(), grid);
 }
 
+// The design's grey, unless the desktop asks for high contrast: then the
+// desktop's high-contrast colours, with every text and focus indicator
+// measured from the rendered pixels.
+TEST_F(CasoraTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
+  Form1 *form1 = Form1::Instance();
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
+  common::testing::ExpectContrastOfTheRun(form1);
+  common::testing::ExpectReadableText(form1);
+  common::testing::ExpectVisibleFocus(form1);
+  common::testing::ExpectReadableMenus(form1);
+}
+
 // Every text of every window, enabled and disabled, read from the rendered
 // pixels under the platform's own palette, a light one and a dark one.
 class CasoraLookTest : public CasoraTest, public testing::WithParamInterface<const char *> {

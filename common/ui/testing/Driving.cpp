@@ -1,12 +1,16 @@
 #include "common/ui/testing/Driving.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QColor>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/ui/HighContrast.h"
 #include "common/ui/Look.h"
 
 namespace common::testing {
@@ -75,6 +79,27 @@ void ExpectThemeOfTheRun() {
   EXPECT_TRUE(ThemeTakesEnterOnOptions()) << "the GTK platform theme is not in use";
   EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128)
       << "the dark theme is not in use";
+}
+
+void ExpectContrastOfTheRun(const QWidget *window) {
+  const QByteArray expected = qgetenv("LATIN_EXPECT_HIGH_CONTRAST");
+  const QColor background = window->palette().color(QPalette::Window);
+  if (expected.isEmpty()) {
+    EXPECT_EQ(common::AskedContrast(), common::DesktopContrast::Normal);
+    EXPECT_EQ(background, DesignGrey()) << "the window left the design's grey";
+    return;
+  }
+  ASSERT_TRUE(expected == "light" || expected == "inverse") << expected.constData();
+  const QColor desktop = expected == "light" ? QColor(Qt::white) : QColor(Qt::black);
+  EXPECT_EQ(common::AskedContrast(), expected == "light" ? common::DesktopContrast::High
+                                                         : common::DesktopContrast::HighInverse);
+  EXPECT_EQ(background, desktop) << "the window kept the design's grey";
+  const QMessageBox box;
+  EXPECT_EQ(box.palette().color(QPalette::Window), desktop) << "a message box";
+  EXPECT_GE(ContrastRatio(box.palette().color(QPalette::WindowText),
+                          box.palette().color(QPalette::Window)),
+            7.0)
+      << "a message box's text";
 }
 
 int Pixels(const QWidget *window, int twips) { return TwipsToPixels(window, twips); }

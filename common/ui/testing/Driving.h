@@ -55,6 +55,12 @@ bool ThemeTakesEnterOnOptions();
 // option buttons and gives the application a dark palette.
 void ExpectThemeOfTheRun();
 
+// Fails the test unless `window` and message boxes have the colours the run
+// expects: with LATIN_EXPECT_HIGH_CONTRAST=light (or inverse) in the
+// environment, the desktop's high-contrast white (black) background;
+// otherwise the design's grey in the window.
+void ExpectContrastOfTheRun(const QWidget *window);
+
 // Pixels for a length in twips at `window`'s logical DPI.
 int Pixels(const QWidget *window, int twips);
 

@@ -564,6 +564,18 @@ TEST_F(TenselleTest, EnterConjugatesFromEveryControl) {
   EXPECT_EQ(observer.endRequests(), 0);
 }
 
+// The design's grey, unless the desktop asks for high contrast: then the
+// desktop's high-contrast colours, with every text and focus indicator
+// measured from the rendered pixels.
+TEST_F(TenselleTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
+  Form1 *form1 = Form1::Instance();
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
+  common::testing::ExpectContrastOfTheRun(form1);
+  common::testing::ExpectReadableText(form1);
+  common::testing::ExpectVisibleFocus(form1);
+  common::testing::ExpectReadableMenus(form1);
+}
+
 // Every text of every window, enabled and disabled, read from the rendered
 // pixels under the platform's own palette, a light one and a dark one.
 class TenselleLookTest : public TenselleTest, public testing::WithParamInterface<const char *> {
