@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes a PNG of every window of both programs, with its title bar, driven
 # by keyboard on a private Xvfb display under the openbox window manager
-# (xdotool, ImageMagick's import), and one of the main windows under the
-# GTK platform theme with a dark GTK theme, as a GNOME desktop gives them.
+# (xdotool, ImageMagick's import), one of the main windows under the GTK
+# platform theme with a dark GTK theme, as a GNOME desktop gives them, and
+# Tenselle's main window, focused option and File menu under GNOME's two
+# high-contrast themes.
 # Each is taken once the window has the keyboard and two captures a tenth
 # of a second apart are the same.
 #   BUILD_DIR     the programs of that build tree;
@@ -132,3 +134,19 @@ xdotool key alt+f e
 start tenselle XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shot Tenselle tenselle-main-dark.png text
 xdotool key alt+f e
+
+# Under GNOME's high-contrast themes: the focus in the text box, then on an
+# option, then the File menu open.
+for pair in HighContrast:high-contrast HighContrastInverse:high-contrast-inverse; do
+  theme=${pair%%:*} name=${pair#*:}
+  start tenselle XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
+  shot Tenselle "tenselle-$name.png" text
+  xdotool key shift+Tab  # to the selected conjugation, 1st
+  shot Tenselle "tenselle-$name-focused-option.png"
+  xdotool key alt+f
+  menu_shot "$(wait_window Tenselle)" "tenselle-$name-menu.png"
+  xdotool key Escape Escape
+  wait_window Tenselle >/dev/null
+  xdotool key alt+f e
+  poll 10 count_is Tenselle 0 || { echo "Tenselle did not end" >&2; exit 1; }
+done

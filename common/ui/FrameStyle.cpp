@@ -164,9 +164,19 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                QPainter *painter, const QWidget *widget) const {
-  if (element == PE_IndicatorRadioButton && AskedContrast() != DesktopContrast::Normal) {
-    DrawHighContrastIndicator(painter, *option);
-    return;
+  if (AskedContrast() != DesktopContrast::Normal) {
+    if (element == PE_IndicatorRadioButton) {
+      DrawHighContrastIndicator(painter, *option);
+      return;
+    }
+    if (element == PE_FrameLineEdit) {
+      // The text box's edge in the text colour, twice as thick with the focus.
+      const QColor ink = option->palette.color(QPalette::Text);
+      DrawOutline(painter, option->rect.adjusted(0, 0, -1, -1), option->rect, QRect(), ink);
+      if (option->state & State_HasFocus)
+        DrawOutline(painter, option->rect.adjusted(1, 1, -2, -2), option->rect, QRect(), ink);
+      return;
+    }
   }
   if (element != PE_FrameFocusRect) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
