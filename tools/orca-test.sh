@@ -6,7 +6,9 @@
 # puella all ten forms with their cases; then, with real key presses at a
 # human pace (xdotool), the text box is read whole when the window over it
 # closes, Shift+Tab names the selected option it lands on, and (Tenselle) an
-# arrow selects the next option and reads the prompt it changed to.
+# arrow selects the next option and reads the prompt it changed to, as does
+# Space on an option that is not selected (the focus put there through
+# AT-SPI, as a screen reader's own navigation can).
 #
 # Everything runs privately: its own home, runtime directory, D-Bus session
 # and accessibility bus, its own Xvfb display, and speech-dispatcher set to
@@ -169,6 +171,12 @@ case $which in
     press Down
     expect_after "$at" "Past.*selected.*Enter the second part of the verb" \
       "Down selects Past and reads the prompt it changed to"
+    settle
+    /usr/bin/python3 "$here/atspi/drive.py" focus-option Tenselle Perfect >/dev/null
+    at=$(mark)
+    press space
+    expect_after "$at" "selected.*Enter the third part of the verb" \
+      "Space on Perfect selects it and reads the prompt it changed to"
     ;;
   casora)
     wait_speech "Casora dialog"

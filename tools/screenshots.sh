@@ -10,6 +10,9 @@
 #   BUILD_DIR     the programs of that build tree;
 #   --root ROOT   the programs installed in the Debian root ROOT, started
 #                 there (chroot) from their desktop entries' Exec lines;
+# The desktop's font, which menus and menu bars take, is pinned to Liberation
+# Sans (tools/screenshot-fonts.conf), so that pictures from two machines
+# agree.
 #   --no-cursor   windows with a text box are taken with the focus moved on
 #                 to the next control (Tab), so that no blinking text cursor
 #                 makes two runs' pictures differ.
@@ -31,6 +34,7 @@ else
 fi
 out=$1
 mkdir -p "$out"
+[[ -z $root ]] || cp "$here/screenshot-fonts.conf" "$root/tmp/"
 start_xvfb
 pids=($XVFB_PID)
 capture=$(mktemp -d)
@@ -47,9 +51,10 @@ start() {
     exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.latinaids.${program^}.desktop")
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \
       DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-      NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 "$@" /bin/sh -c "$exec" &
+      NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 FONTCONFIG_FILE=/tmp/screenshot-fonts.conf "$@" \
+      /bin/sh -c "$exec" &
   else
-    env "$@" "$build/$program/ui/$program" &
+    env FONTCONFIG_FILE="$here/screenshot-fonts.conf" "$@" "$build/$program/ui/$program" &
   fi
   pids+=($!)
 }

@@ -22,6 +22,7 @@
 #include "common/ui/FrameStyle.h"
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
+#include "common/ui/SpokenNotice.h"
 #include "common/ui/TextBoxAccessible.h"
 
 namespace common {
@@ -279,6 +280,12 @@ QPushButton *FormBase::AddExitButton(int left, int top, int width, int height) {
 }
 
 void FormBase::Command2_Click() { EndProgram(); }
+
+void FormBase::ReadAfterSpaceSelection(QAbstractButton *option, const QString &text) {
+  if (!LastInputWasKey() || !option->hasFocus() || text.isEmpty()) return;
+  if (!notice_) notice_ = new SpokenNotice(this);
+  notice_->Say(text);
+}
 
 void FormBase::FinishControls() {
   for (QPushButton *button : findChildren<QPushButton *>()) button->setAutoDefault(false);

@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractButton;
 class QCloseEvent;
 class QEvent;
 class QMenu;
@@ -47,6 +48,8 @@ class QPushButton;
 class QWidget;
 
 namespace common {
+
+class SpokenNotice;
 
 enum class WindowKind {
   Main,       // the program's start-up window; a close and a minimise button
@@ -89,6 +92,13 @@ class FormBase : public QDialog {
   // `height` twips on Client(); a click runs Command2_Click.
   QPushButton *AddExitButton(int left, int top, int width, int height);
 
+  // Has a screen reader read `text` when the user has just selected
+  // `option` with Space, the focus on it: a screen reader reads such a
+  // selection as only "selected", while a selection made with an arrow key
+  // comes with the focus and is read with the option's description. Does
+  // nothing for a selection made otherwise.
+  void ReadAfterSpaceSelection(QAbstractButton *option, const QString &text);
+
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
   virtual void Form_Unload() {}
@@ -113,6 +123,7 @@ class FormBase : public QDialog {
   void PlaceBeforeShowing();
 
   WindowKind kind_;
+  SpokenNotice *notice_ = nullptr;
   QWidget *client_;
   bool placed_ = false;
 };

@@ -118,13 +118,14 @@ void Form1::Form_Load() {
 
 void Form1::Form_Activate() { text1_->setFocus(); }
 
-void Form1::DescribePromptChange(const QRadioButton *option, const QString &before) {
+void Form1::DescribePromptChange(QRadioButton *option, const QString &before) {
   // Only what changes is set, since each change is an event to the reader.
   for (QRadioButton *each : options_) {
     const QString description =
         each == option && label1_->text() != before ? label1_->text() : QString();
     if (each->accessibleDescription() != description) each->setAccessibleDescription(description);
   }
+  if (label1_->text() != before) ReadAfterSpaceSelection(option, label1_->text());
 }
 
 void Form1::Form_Unload() { common::EndProgram(); }

@@ -50,8 +50,9 @@ class Form1 : public common::Form<Form1> {
  private:
   void UpdatePrompt();
   // A screen reader hears the new prompt with the option that changed it
-  // from `before` (as its description), and nothing more from the others.
-  void DescribePromptChange(const QRadioButton *option, const QString &before);
+  // from `before` (as its description, and after Space with its name), and
+  // nothing more from the others.
+  void DescribePromptChange(QRadioButton *option, const QString &before);
 
   // Option1 ... Option12, at index code - 1 of their group's order.
   std::array<QRadioButton *, 12> options_;

@@ -6,6 +6,7 @@ options and read the result labels back, each named by its person or case and it
 Usage: drive.py tenselle|casora  (the program must already be running on
 the same accessibility bus, with Qt's bridge on)
        drive.py open-result tenselle|casora WORD
+       drive.py focus-option WINDOW OPTION
 """
 import sys
 import time
@@ -198,9 +199,21 @@ def open_result(which, word):
     act(control(main, "push button", button))
 
 
+def focus_option(title, name):
+    """Puts the keyboard focus on the option `name` of the window `title`
+    of the program of that name, as a screen reader's own navigation can,
+    without selecting it."""
+    option = control(window(application(title), title), "radio button", name)
+    expect(option.queryComponent().grabFocus(), f"the focus goes to {name}")
+    wait_for(f"the focus on {name}",
+             lambda: option if option.getState().contains(pyatspi.STATE_FOCUSED) else None)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "open-result":
         open_result(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "focus-option":
+        focus_option(sys.argv[2], sys.argv[3])
 
     else:
         {"tenselle": tenselle, "casora": casora}[sys.argv[1]]()

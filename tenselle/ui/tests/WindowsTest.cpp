@@ -450,6 +450,43 @@ TEST_F(TenselleTest, AScreenReaderHearsThePromptAndEachFormsPerson) {
   }
 }
 
+// Space on an option that is not selected (the focus put there as a screen
+// reader can) selects it and has the prompt it changed to read out, as a
+// notice that appears; an arrow, a click or a prompt that stays the same
+// put up no notice.
+TEST_F(TenselleTest, SpaceHasThePromptItChangedReadOut) {
+  using common::testing::PressKey;
+  Form1 *form1 = Form1::Instance();
+  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
+  QStringList notices;
+  // What a screen reader is told: the notification that appears, and its name.
+  const auto listen = [&notices](QWidget *notice) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(notice->hasFocus());
+    notices << iface->text(QAccessible::Name);
+  };
+  common::testing::ShowWatcher watcher(form1, listen);
+  auto *perfect = Control<QRadioButton>(form1, QStringLiteral("Option4"));
+  perfect->setFocus();
+  PressKey(form1, Qt::Key_Space);
+  EXPECT_TRUE(perfect->isChecked());
+  EXPECT_TRUE(perfect->hasFocus()) << "the notice took the focus";
+  PressKey(form1, Qt::Key_Down);  // Pluperfect, which keeps the prompt
+  PressKey(form1, Qt::Key_Down);  // Fut. Perfect
+  PressKey(form1, Qt::Key_Down);  // Present, a new prompt, by an arrow
+  Control<QRadioButton>(form1, QStringLiteral("Option5"))->setFocus();
+  PressKey(form1, Qt::Key_Space);  // Pluperfect: the third part again
+  Control<QRadioButton>(form1, QStringLiteral("Option6"))->setFocus();
+  PressKey(form1, Qt::Key_Space);  // Fut. Perfect, after Pluperfect: no change
+  Control<QRadioButton>(form1, QStringLiteral("Option8"))->setFocus();
+  PressKey(form1, Qt::Key_Space);          // Passive: the fourth part
+  ClickOption(QStringLiteral("Option7"));  // Active by the mouse
+  EXPECT_EQ(notices, QStringList({kThird, kThird, kFourth}));
+}
+
 // The whole of Tenselle with the keyboard alone: the focus order follows the
 // reading order, arrows move within an option group, Enter presses the
 // default or focused button, access keys open the menus.

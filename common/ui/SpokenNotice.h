@@ -1,0 +1,31 @@
+// A line of a window that only a screen reader shows: each notice put on it
+// is read out as it appears, without moving the keyboard focus. It is never
+// drawn and takes no input.
+//
+// It stands as a status bar holding one notification, which Orca reads out
+// whole, without a role name, each time the notification appears. (Qt 6.4
+// sends the changes of a control's name or description to the screen reader
+// without their new text, so the focused control cannot carry a notice.)
+#pragma once
+
+#include <QWidget>
+
+class QString;
+
+namespace common {
+
+class SpokenNotice : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A notice line of `window`, placed at its top left corner, with no size.
+  explicit SpokenNotice(QWidget *window);
+
+  // Has a screen reader read `text` now; the same text again is read again.
+  void Say(const QString &text);
+
+ private:
+  QWidget *notice_;
+};
+
+}  // namespace common
