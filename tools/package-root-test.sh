@@ -55,8 +55,10 @@ echo "== every window, installed and in the build tree"
 for shot in "$FRESH_WORK"/built/*.png; do
   name=$(basename "$shot")
   # An open menu is drawn in the desktop's own font, which is the machine's
-  # choice rather than the package's.
-  [[ $name == *-menu.png ]] && continue
+  # choice rather than the package's; and the windows taken under Qt's GTK
+  # platform theme take that theme's font for their menu bars, and the root
+  # has no such theme (the desktop brings it, not the package).
+  [[ $name == *-menu.png || $name == *-dark.png || $name == *-high-contrast* ]] && continue
   differ=$(compare -metric AE "$shot" "$FRESH_WORK/installed/$name" null: 2>&1) || true
   [[ $differ == 0 ]] || fail "$name: $differ pixels differ between the installed and the built program"
 done
