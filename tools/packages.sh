@@ -31,7 +31,7 @@ CHECK_PACKAGES=(
 # The benchmarks, screenshots and the fresh-root tests, run by hand or by CI.
 EXTRA_PACKAGES=(imagemagick debootstrap)
 
-# tools/gnome-test.sh, run by hand: GNOME Shell on Wayland.
+# tools/gnome-test.sh, run by CI or by hand: GNOME Shell on Wayland.
 GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
