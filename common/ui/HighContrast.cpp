@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <QByteArray>
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QtGlobal>
 
@@ -107,10 +108,21 @@ class GnomeSettings {
   Unref free_ = nullptr;
 };
 
+// A palette of pure black and white, as a high-contrast desktop gives Qt:
+// which way round it is. (A light theme's palette has off-white windows.)
+std::optional<DesktopContrast> FromPalette(const QPalette &palette) {
+  const QColor window = palette.color(QPalette::Active, QPalette::Window);
+  const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+  if (window == QColor(Qt::white) && text == QColor(Qt::black)) return DesktopContrast::High;
+  if (window == QColor(Qt::black) && text == QColor(Qt::white)) return DesktopContrast::HighInverse;
+  return std::nullopt;
+}
+
 }  // namespace
 
 DesktopContrast ReadDesktopContrast() {
   if (const auto theme = FromThemeName(qgetenv("GTK_THEME"))) return *theme;
+  if (const auto palette = FromPalette(QGuiApplication::palette())) return *palette;
   if (!qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME")) return DesktopContrast::Normal;
   const GnomeSettings gnome;
   if (const auto theme = gnome.String("org.gnome.desktop.interface", "gtk-theme"))

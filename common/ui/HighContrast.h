@@ -19,7 +19,9 @@ enum class DesktopContrast {
 };
 
 // What the desktop asks for now: the GTK theme named in GTK_THEME
-// (HighContrast or HighContrastInverse, with or without a ":variant"); on
+// (HighContrast or HighContrastInverse, with or without a ":variant"); an
+// application palette of pure black and white, as a high-contrast Qt theme
+// gives (High for black text on white, HighInverse the other way round); on
 // GNOME (XDG_CURRENT_DESKTOP names it), also its accessibility switch for
 // high contrast and the GTK theme of its interface settings, where their
 // schemas are installed. Normal wherever none of these asks.

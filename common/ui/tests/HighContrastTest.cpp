@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -25,6 +26,7 @@ struct ContrastCase {
   const char *desktop;   // unset where null
   const char *settings;  // GNOME's settings, as a GSettings keyfile
   DesktopContrast expected;
+  QRgb window = 0, text = 0;  // the application palette's, where set
 };
 
 const ContrastCase kCases[] = {
@@ -47,6 +49,13 @@ const ContrastCase kCases[] = {
     // Only GNOME's own settings are read, and only on GNOME.
     {"switch_on_another_desktop", nullptr, "XFCE",
      "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n", DesktopContrast::Normal},
+    // A Qt palette of pure black and white, either way round; an ordinary
+    // light or dark one is not high contrast, however readable.
+    {"qt_palette_black_on_white", nullptr, nullptr, "", DesktopContrast::High, 0xFFFFFF, 0x000000},
+    {"qt_palette_white_on_black", nullptr, nullptr, "", DesktopContrast::HighInverse, 0x000000,
+     0xFFFFFF},
+    {"qt_palette_light", nullptr, nullptr, "", DesktopContrast::Normal, 0xEFEFEF, 0x000000},
+    {"qt_palette_dark", nullptr, nullptr, "", DesktopContrast::Normal, 0x2A2A2A, 0xFFFFFF},
     // The theme the user named for GTK comes first.
     {"gtk_theme_before_the_switch", "Adwaita", "GNOME",
      "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n", DesktopContrast::High},
@@ -69,6 +78,12 @@ void Set(const char *variable, const char *value) {
   Set("XDG_CURRENT_DESKTOP", c.desktop);
   qputenv("GSETTINGS_BACKEND", "keyfile");
   qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+  if (c.window != c.text) {
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Window, QColor(c.window));
+    palette.setColor(QPalette::WindowText, QColor(c.text));
+    QGuiApplication::setPalette(palette);
+  }
   std::_Exit(static_cast<int>(common::ReadDesktopContrast()));
 }
 
