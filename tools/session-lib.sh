@@ -54,7 +54,8 @@ in_private_session() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u DBUS_SESSION_BUS_ADDRESS \
     -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY "${settings[@]}" \
     dbus-run-session -- "$@" || status=$?
-  rm -rf "$private"
+  # Services the session started may still be writing there as they end.
+  poll 10 rm -rf "$private" 2>/dev/null || rm -rf "$private"
   exit $status
 }
 
