@@ -68,7 +68,7 @@ struct Inputs {
   explicit Inputs(WordLength length) : part(Word(length, u"o")), nouns(AllPaths(length)) {
     for (const Selection &s : selections) {
       const auto forms = tenselle::ConjugateVerb(part, s.tense, s.voice, s.conjugation);
-      conjugated.insert(conjugated.end(), forms->begin(), forms->end());
+      if (forms) conjugated.insert(conjugated.end(), forms->begin(), forms->end());
     }
     for (const Noun &n : nouns) {
       const auto forms = casora::DeclineNoun(n.nominative, n.genitive, n.declension, n.gender);

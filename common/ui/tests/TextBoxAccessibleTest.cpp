@@ -179,6 +179,7 @@ TEST_F(TextBoxAccessibleTest, RequestsOutsideTheTextChangeNothing) {
   QAccessibleTextInterface *t = accessible->textInterface();
   QAccessibleEditableTextInterface *edit = accessible->editableTextInterface();
   int s = 0, e = 0;
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an unknown kind, on purpose
   const auto unknown = static_cast<QAccessible::TextBoundaryType>(7);
   EXPECT_TRUE(t->textAtOffset(1, unknown, &s, &e).isEmpty()) << "an unknown kind of piece";
   EXPECT_EQ(s, -1);

@@ -3,6 +3,7 @@
 // a rejection that leaves the forms as they were -- never anything else.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "common/fuzzing/FuzzInput.h"
 #include "tenselle/engine/Conjugation.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Check(part.size() < 2 || trimmed.size() < 2, "only a part too short for the cut is rejected");
     return 0;
   }
-  Check(*byValue == forms, "both overloads give the same forms");
+  Check(byValue == std::optional(forms), "both overloads give the same forms");
   Check(part.size() >= 2, "a part of fewer than two characters is rejected");
   Check(!trimmed.empty(), "a part that trims to nothing is rejected");
   // Every row cuts one or two characters off the trimmed part; all six forms

@@ -40,6 +40,7 @@ TEST_P(ConjugateVerbForms, GivesTheSixPersonForms) {
   ASSERT_TRUE(forms.has_value());
   for (size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE("person " + std::to_string(i));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked by the ASSERT above
     EXPECT_EQ(Utf8((*forms)[i]), Utf8(c.expected[i]));
   }
 }
@@ -170,6 +171,7 @@ TEST(ConjugateVerbTest, OddInputsGiveSixFormsOrARejection) {
         for (Conjugation conj : kConjugations) {
           const auto forms = ConjugateVerb(c.part, t, v, conj);
           ASSERT_EQ(forms.has_value(), c.accepted);
+          if (!forms) continue;                           // a rejection has no forms to look at
           const size_t shortestStem = c.part.size() - 2;  // no row cuts more than 2
           for (const auto &form : *forms)
             EXPECT_EQ(form.compare(0, shortestStem, c.part, 0, shortestStem), 0)
