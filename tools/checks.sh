@@ -70,9 +70,11 @@ grep -v 'warnings generated' "$work/tidy.log" || true
 ((tidy_status == 0)) || { echo "clang-tidy found problems"; exit 1; }
 
 echo "== cppcheck"
+# cppcheck 2.17 (Debian 13) reports where it limited its branch analysis as
+# an error-level "information"; that says nothing about the code.
 cppcheck --project=build/compile_commands.json --enable=warning,performance,portability \
   --library=qt --library=googletest --inline-suppr --error-exitcode=1 -q -j "$jobs" \
-  --suppress='*:/usr/*' -i build/
+  --suppress='*:/usr/*' --suppress=normalCheckLevelMaxBranches -i build/
 
 echo "== valgrind"
 tools/valgrind-sessions.sh build
