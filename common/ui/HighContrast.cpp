@@ -22,7 +22,8 @@ std::optional<DesktopContrast> FromThemeName(QByteArray name) {
 }
 
 // GNOME's settings, read through GIO, which is loaded here only on GNOME
-// (the GTK platform theme has it loaded there already).
+// (the GTK platform theme has it loaded there already) and never unloaded:
+// GLib's types and worker threads outlive any use of it.
 class GnomeSettings {
  public:
   GnomeSettings() : gio_(dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL)) {
@@ -37,11 +38,6 @@ class GnomeSettings {
     object_unref_ = Symbol<Unref>("g_object_unref");
     free_ = Symbol<Unref>("g_free");
   }
-  ~GnomeSettings() {
-    if (gio_) dlclose(gio_);
-  }
-  GnomeSettings(const GnomeSettings &) = delete;
-  GnomeSettings &operator=(const GnomeSettings &) = delete;
 
   // The boolean `key` of `schema`, where both are installed.
   std::optional<bool> Boolean(const char *schema, const char *key) const {
