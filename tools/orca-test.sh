@@ -165,7 +165,9 @@ case $which in
     expect_after "$at" "(^|[ :])amo([ .]|$)" "the text box is read whole (amo) when the Conjugation window closes"
     at=$(mark)
     press shift+Tab
-    expect_after "$at" "(^| )1st\. +selected" "Shift+Tab from the text box names the selected option, 1st"
+    # Orca 43 ends the option's name with a full stop ("1st. selected"),
+    # Orca 48 does not ("1st selected radio button.").
+    expect_after "$at" "(^| )1st\.? +selected" "Shift+Tab from the text box names the selected option, 1st"
     press shift+Tab shift+Tab  # Active, then Present
     at=$(mark)
     press Down
@@ -193,7 +195,7 @@ case $which in
     press Return Tab  # the Declension question, and on to its OK
     at=$(mark)
     press shift+Tab
-    expect_after "$at" "(^| )3rd\. +selected" "Shift+Tab from OK names the selected option, 3rd"
+    expect_after "$at" "(^| )3rd\.? +selected" "Shift+Tab from OK names the selected option, 3rd"
     press Return Return  # 3rd, Masculine
     type_text regis
     press Return Return  # the genitive, New Word
