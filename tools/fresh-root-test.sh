@@ -7,8 +7,9 @@
 # what it made are removed afterwards, however the run ends: it works in a
 # directory of its own, made inside WORK_DIR when one is given (or in
 # /var/tmp), and removes that directory and nothing else of WORK_DIR. Needs
-# root and Debian debootstrap.
-# Usage: tools/fresh-root-test.sh [RELEASE [WORK_DIR]]
+# root and Debian debootstrap. With CHECKS=1 it runs tools/checks.sh there
+# too, after the test command.
+# Usage: [CHECKS=1] tools/fresh-root-test.sh [RELEASE [WORK_DIR]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ((EUID == 0)) || { echo "fresh-root-test.sh must run as root" >&2; exit 2; }
@@ -24,3 +25,10 @@ echo "== tools/setup.sh test in the fresh root"
 start=$SECONDS
 in_root /bin/bash -c 'cd /src && tools/setup.sh test'
 echo "   $((SECONDS - start)) s"
+
+if [[ ${CHECKS:-0} == 1 ]]; then
+  echo "== tools/checks.sh in the fresh root"
+  start=$SECONDS
+  in_root /bin/bash -c 'cd /src && tools/checks.sh'
+  echo "   $((SECONDS - start)) s"
+fi
