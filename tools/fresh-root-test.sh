@@ -29,6 +29,9 @@ echo "   $((SECONDS - start)) s"
 if [[ ${CHECKS:-0} == 1 ]]; then
   echo "== tools/checks.sh in the fresh root"
   start=$SECONDS
+  # The checks take the project's sources from git's index.
+  git -C "$ROOT/src" init -q
+  git -C "$ROOT/src" add -A
   in_root /bin/bash -c 'cd /src && tools/checks.sh'
   echo "   $((SECONDS - start)) s"
 fi
