@@ -133,7 +133,10 @@ keys() {
   done
   shell "$js true" >/dev/null
 }
-# The shell starts in its overview, which would take the keys.
+# The shell opens its overview when its start-up is complete, which can
+# come after Eval answers; the overview would take the keys.
+started_up() { [[ $(shell 'imports.ui.main.layoutManager._startingUp') == false ]]; }
+poll 30 started_up || fail "GNOME Shell does not finish starting"
 overview_closed() {
   [[ $(shell 'const o = imports.ui.main.overview; if (o.visible) o.hide(); o.visible || o.animationInProgress') == false ]]
 }
@@ -168,25 +171,8 @@ shell "imports.gi.Shell.AppSystem.get_default().lookup_app('$entry.desktop').ope
 poll 10 test -s "$run.pid" || fail "the shell did not start the program"
 program_pid=$(<"$run.pid")
 
-# Headless GNOME Shell 43 can lose the focus it gives a new XWayland
-# window: it focuses the window before the window's surface is there ("Focus
-# change has no effect, because there is no matching wayland surface" in
-# its debug log) and does not try again, and no key reaches the program.
-# The user then clicks the window's title bar, and so does the test.
 poll 20 one_titled "$main_title" >/dev/null || fail "no window \"$main_title\""
 main=$(one_titled "$main_title")
-if ! poll 2 focused "$main"; then
-  echo "note: the shell did not give the new main window the keyboard; clicking its title bar"
-  shell "const C = imports.gi.Clutter, G = imports.gi.GLib;
-    const w = global.display.list_all_windows().filter(w => w.get_id() == $main)[0];
-    const r = w.get_frame_rect();
-    const p = C.get_default_backend().get_default_seat()
-        .create_virtual_device(C.InputDeviceType.POINTER_DEVICE);
-    p.notify_absolute_motion(G.get_monotonic_time(), r.x + r.width / 2, r.y + 8);
-    p.notify_button(G.get_monotonic_time(), C.BUTTON_PRIMARY, C.ButtonState.PRESSED);
-    p.notify_button(G.get_monotonic_time(), C.BUTTON_PRIMARY, C.ButtonState.RELEASED);
-    true" >/dev/null
-fi
 poll 10 focused "$main" || fail "the main window does not get the keyboard"
 [[ $(field "$main" 2) == 1 ]] || fail "the program runs on Wayland, not through XWayland"
 [[ $(field "$main" 3) == 1 ]] || fail "the shell draws no title bar for the main window"
