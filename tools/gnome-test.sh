@@ -171,9 +171,7 @@ shell "imports.gi.Shell.AppSystem.get_default().lookup_app('$entry.desktop').ope
 poll 10 test -s "$run.pid" || fail "the shell did not start the program"
 program_pid=$(<"$run.pid")
 
-poll 20 one_titled "$main_title" >/dev/null || fail "no window \"$main_title\""
-main=$(one_titled "$main_title")
-poll 10 focused "$main" || fail "the main window does not get the keyboard"
+main=$(wait_focused "$main_title")
 [[ $(field "$main" 2) == 1 ]] || fail "the program runs on Wayland, not through XWayland"
 [[ $(field "$main" 3) == 1 ]] || fail "the shell draws no title bar for the main window"
 ok "the program runs through XWayland, in title bars the shell draws"

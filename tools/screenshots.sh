@@ -6,13 +6,12 @@
 # Tenselle's main window, focused option and File menu under GNOME's two
 # high-contrast themes.
 # Each is taken once the window has the keyboard and two captures a tenth
-# of a second apart are the same.
+# of a second apart are the same. The desktop's font, which menus and menu
+# bars take, is pinned to Liberation Sans (tools/screenshot-fonts.conf), so
+# that pictures from two machines agree.
 #   BUILD_DIR     the programs of that build tree;
 #   --root ROOT   the programs installed in the Debian root ROOT, started
 #                 there (chroot) from their desktop entries' Exec lines;
-# The desktop's font, which menus and menu bars take, is pinned to Liberation
-# Sans (tools/screenshot-fonts.conf), so that pictures from two machines
-# agree.
 #   --no-cursor   windows with a text box are taken with the focus moved on
 #                 to the next control (Tab), so that no blinking text cursor
 #                 makes two runs' pictures differ.
