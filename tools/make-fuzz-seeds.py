@@ -92,6 +92,8 @@ corpora["casora/engine/fuzz/corpus"] = {
     "lone-surrogate": noun(SURROGATE + "a"),
     "combining-mark": noun("re" + ACUTE + "x", "regis"),
     "right-to-left-mark": noun(RLM + "rex", RLM + "regis"),
+    "precomposed-macron": noun("r\u0113x", "r\u0113gis"),
+    "combining-macron": noun("re\u0304x", "re\u0304gis"),
     "longest": noun(LONGEST[:-1] + "a"),
 }
 
@@ -101,9 +103,10 @@ for folder, seeds in corpora.items():
     for name, data in seeds.items():
         (path / name).write_bytes(data)
 
-endings = ["io", "o", "us", "um", "ir", "vir", "a", "is", "re", "i", " ", "  ", "ae", "es"]
+endings = ["io", "o", "us", "um", "ir", "vir", "a", "is", "re", "i", " ", "  ", "ae", "es",
+           "\u0113", "\u0304"]
 with open("common/fuzzing/endings.dict", "w") as dictionary:
-    dictionary.write("# Endings the rules look at, as UTF-16LE text.\n")
+    dictionary.write("# Endings and letters the rules look at, as UTF-16LE text.\n")
     for ending in endings:
         escaped = "".join(f"\\x{b:02x}" for b in utf16(ending))
         dictionary.write(f'"{escaped}"\n')

@@ -1,5 +1,6 @@
 #include "casora/engine/Declension.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 
@@ -54,17 +55,51 @@ Column ColumnFor(Declension declension, Gender gender) {
   return kFirst;
 }
 
-bool IsVowel(common::TextView oneCharacter) {
-  return !oneCharacter.empty() && common::FindChar(u"aeiou", oneCharacter.front()) != 0;
+constexpr char16_t kCombiningMacron = u'\u0304';
+
+bool IsPlainVowel(char16_t c) { return common::FindChar(u"aeiou", c) != 0; }
+
+// A lower-case vowel with a macron, precomposed (\u0101 and so on), stands for
+// its plain vowel; any other character stands for itself.
+char16_t WithoutMacron(char16_t c) {
+  switch (c) {
+    case u'\u0101':
+      return u'a';
+    case u'\u0113':
+      return u'e';
+    case u'\u012B':
+      return u'i';
+    case u'\u014D':
+      return u'o';
+    case u'\u016B':
+      return u'u';
+    default:
+      return c;
+  }
 }
 
 // "um" after a vowel before the consonant that precedes "is" (regis), "ium"
 // after two consonants (urbis) or when nominative and genitive agree (civis).
+// A vowel written with a macron, precomposed or as a plain vowel followed by
+// a combining macron, is one character here and counts as its vowel, so that
+// "r\u0113gis" and "re\u0304gis" choose as "regis" does.
 std::u16string_view ThirdGenitivePluralEnding(common::TextView nominative,
                                               common::TextView genitive) {
   if (nominative == genitive) return u"ium";
-  const bool vowelBefore = IsVowel(common::LeftChars(common::RightChars(genitive, 4), 1)) ||
-                           IsVowel(common::LeftChars(common::RightChars(genitive, 3), 1));
+  // The genitive's last four characters, the last first, macrons taken off.
+  std::array<char16_t, 4> last{};
+  size_t seen = 0;
+  for (size_t end = genitive.size(); end > 0 && seen < last.size(); ++seen) {
+    const char16_t c = genitive[--end];
+    if (c == kCombiningMacron && end > 0 && IsPlainVowel(genitive[end - 1]))
+      last[seen] = genitive[--end];
+    else
+      last[seen] = WithoutMacron(c);
+  }
+  if (seen == 0) return u"ium";
+  // The fourth- and third-last characters, or the first where it is shorter.
+  const bool vowelBefore = IsPlainVowel(last[std::min<size_t>(3, seen - 1)]) ||
+                           IsPlainVowel(last[std::min<size_t>(2, seen - 1)]);
   return vowelBefore ? u"um" : u"ium";
 }
 

@@ -33,7 +33,11 @@ using CaseForms = std::array<common::Text, 10>;
 // "regi"; its genitive plural is "um" when either of the fourth- and
 // third-last characters of the genitive (the first character, when it is
 // shorter) is a lower-case vowel, "ium" otherwise or when nominative and
-// genitive are equal.
+// genitive are equal. A lower-case vowel with a macron counts as that vowel
+// and as one character, whether precomposed (U+0101 ā, U+0113 ē, U+012B ī,
+// U+014D ō, U+016B ū) or a plain vowel followed by U+0304 COMBINING MACRON:
+// "rēgis" takes "um" as "regis" does. Capitals never count, with a macron
+// or without ("REGIS" takes "ium"). The forms keep whatever was typed.
 //
 // When the text to be cut is shorter than the cut (a second-declension "x",
 // an empty nominative, a one-character genitive) no form can be built: the

@@ -8,8 +8,39 @@
 #include "common/fuzzing/FuzzInput.h"
 
 using casora::Declension;
+using casora::Gender;
 using casora::NextStep;
 using common::fuzzing::Check;
+
+namespace {
+
+bool IsPlainVowel(char16_t c) {
+  return c == u'a' || c == u'e' || c == u'i' || c == u'o' || c == u'u';
+}
+
+// `text` with every lower-case vowel's macron taken off: a precomposed vowel
+// becomes its plain vowel, and a combining macron after a plain vowel goes.
+common::Text WithoutMacrons(common::TextView text) {
+  constexpr std::u16string_view kWithMacron = u"\u0101\u0113\u012B\u014D\u016B";
+  constexpr std::u16string_view kPlain = u"aeiou";
+  common::Text out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\u0304' && i > 0 && IsPlainVowel(text[i - 1])) continue;
+    const size_t vowel = kWithMacron.find(text[i]);
+    out += vowel == std::u16string_view::npos ? text[i] : kPlain[vowel];
+  }
+  return out;
+}
+
+// The ending of the third-declension genitive plural, after its stem.
+common::Text GenitivePluralEnding(common::TextView nominative, common::TextView genitive,
+                                  Gender gender) {
+  const casora::CaseForms forms =
+      casora::DeclineNoun(nominative, genitive, Declension::Third, gender);
+  return forms[6].substr(genitive.size() - 2);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   common::fuzzing::FuzzInput input(data, size);
@@ -70,5 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                 forms[i] == state.nominative || forms[i] == state.genitive,
             "every built form begins with the stem");
   }
+  // Macrons over lower-case vowels never change the choice of "um" or "ium".
+  // (A macron over a macron is left out: taking one off can make another.)
+  const common::Text plainGenitive = WithoutMacrons(state.genitive);
+  if (state.declension == Declension::Third && state.genitive.size() >= 2 &&
+      plainGenitive.size() >= 2 && state.nominative != state.genitive &&
+      state.nominative != plainGenitive && WithoutMacrons(plainGenitive) == plainGenitive)
+    Check(GenitivePluralEnding(state.nominative, state.genitive, state.gender) ==
+              GenitivePluralEnding(state.nominative, plainGenitive, state.gender),
+          "macrons over lower-case vowels leave the genitive plural's ending as it is");
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace casora {
 namespace {
@@ -90,6 +92,29 @@ INSTANTIATE_TEST_SUITE_P(
         DeclineCase{"ThirdCapitalsHaveNoVowel", u"REX", u"REGIS", Third, Masculine,
                     {u"REX", u"REGIS", u"REGi", u"REGem", u"REGe", u"REGes", u"REGium",
                      u"REGibus", u"REGes", u"REGibus"}},
+        // A lower-case vowel with a macron counts as its vowel, precomposed or
+        // followed by a combining macron; the forms keep the macrons typed.
+        DeclineCase{"ThirdPrecomposedMacronIsAVowel", u"r\u0113x", u"r\u0113gis", Third,
+                    Masculine,
+                    {u"r\u0113x", u"r\u0113gis", u"r\u0113gi", u"r\u0113gem", u"r\u0113ge",
+                     u"r\u0113ges", u"r\u0113gum", u"r\u0113gibus", u"r\u0113ges",
+                     u"r\u0113gibus"}},
+        DeclineCase{"ThirdCombiningMacronIsAVowel", u"re\u0304x", u"re\u0304gis", Third,
+                    Masculine,
+                    {u"re\u0304x", u"re\u0304gis", u"re\u0304gi", u"re\u0304gem",
+                     u"re\u0304ge", u"re\u0304ges", u"re\u0304gum", u"re\u0304gibus",
+                     u"re\u0304ges", u"re\u0304gibus"}},
+        // A combining macron over the genitive's "i" is no character of its own:
+        // the fourth- and third-last of "urbi\u0304s" are still "r" and "b".
+        DeclineCase{"ThirdCombiningMacronDoesNotShiftTheCount", u"urbs", u"urbi\u0304s", Third,
+                    Feminine,
+                    {u"urbs", u"urbi\u0304s", u"urbii", u"urbiem", u"urbie", u"urbies",
+                     u"urbiium", u"urbiibus", u"urbies", u"urbiibus"}},
+        DeclineCase{"ThirdCapitalWithMacronIsNoVowel", u"R\u0112X", u"R\u0112GIS", Third,
+                    Masculine,
+                    {u"R\u0112X", u"R\u0112GIS", u"R\u0112Gi", u"R\u0112Gem", u"R\u0112Ge",
+                     u"R\u0112Ges", u"R\u0112Gium", u"R\u0112Gibus", u"R\u0112Ges",
+                     u"R\u0112Gibus"}},
         DeclineCase{"SecondTooShortToCut", u"x", u"", Second, Masculine,
                     {u"x", u"", u"", u"", u"", u"", u"", u"", u"", u""}},
         DeclineCase{"SecondEmptyNominative", u"", u"", Second, Neuter,
@@ -108,6 +133,21 @@ TEST(DeclineNounTest, LongestWordsKeepTheirStem) {
   const CaseForms third = DeclineNoun(u"qx", genitive, Third, Neuter);
   EXPECT_EQ(third[1], genitive);
   EXPECT_EQ(third[6], common::Text(32765, u'q') + u"ium");
+}
+
+TEST(DeclineNounTest, EveryLowerCaseVowelWithAMacronCountsAsItsVowel) {
+  constexpr std::array<std::pair<char16_t, char16_t>, 5> kVowels = {{{u'a', u'\u0101'},
+                                                                     {u'e', u'\u0113'},
+                                                                     {u'i', u'\u012B'},
+                                                                     {u'o', u'\u014D'},
+                                                                     {u'u', u'\u016B'}}};
+  for (const auto &[plain, precomposed] : kVowels) {
+    for (const common::Text &vowel : {common::Text{precomposed}, common::Text{plain, u'\u0304'}}) {
+      SCOPED_TRACE(Ascii(vowel));
+      const common::Text genitive = u"r" + vowel + u"gis";
+      EXPECT_EQ(DeclineNoun(u"x", genitive, Third, Masculine)[6], u"r" + vowel + u"gum");
+    }
+  }
 }
 
 }  // namespace
