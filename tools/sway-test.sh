@@ -158,3 +158,18 @@ poll 5 test -s "$run.status" || fail "the program's shell did not end"
 status=$(<"$run.status")
 ((status == 0)) || fail "the program ended with status $status"
 ok "closing the main window ends the program with status 0"
+
+# A stale DISPLAY on a desktop that has only Wayland: the program falls back
+# to Wayland itself and says nothing of the X server it could not reach. (No
+# test starts an X server on display 4999: Xvfb -displayfd takes the lowest
+# free number.)
+DISPLAY=:4999 "$program" >"$run.stale.log" 2>&1 &
+stale_pid=$!
+on_wayland() { windows | awk -F'\t' -v t="$main_title" '$7 == t && $2 == "xdg_shell" {print $1}' | grep .; }
+poll 20 on_wayland >/dev/null || fail "with a stale DISPLAY the program did not open on Wayland"
+if grep -E 'qt\.qpa\.(xcb|plugin)|platform plugin|connect to display' "$run.stale.log"; then
+  fail "with a stale DISPLAY the program printed the plug-in errors above"
+fi
+swaymsg "[con_id=$(on_wayland)] kill" >/dev/null
+wait "$stale_pid" || fail "with a stale DISPLAY the program ended with status $?"
+ok "with a stale DISPLAY the program opens on Wayland and prints no plug-in error"
