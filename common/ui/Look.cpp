@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPalette>
 #include <QStringList>
 #include <QToolTip>
@@ -84,12 +85,28 @@ QFont DesignFont() {
   return font;
 }
 
+namespace {
+
+// `desktop`, unless it comes out monospaced, and then the design font's
+// family in its size and weight. Where no desktop names a font, Qt asks for
+// "Sans Serif", and fontconfig, with no sans font of the usual ones
+// installed (only the package's Liberation fonts, say), may give Liberation
+// Mono for it.
+QFont Proportional(const QFont &desktop) {
+  if (!QFontInfo(desktop).fixedPitch()) return desktop;
+  QFont sans = desktop;
+  sans.setFamilies(DesignFont().families());
+  return sans;
+}
+
+}  // namespace
+
 void UseDesignLook() {
   QApplication::setStyle(FrameStyle::Instance());
   static constexpr const char *kKeep[] = {"QMenu", "QMenuBar", "QMessageBox"};
   std::vector<QFont> kept;
-  for (const char *className : kKeep) kept.push_back(QApplication::font(className));
-  const QFont tooltips = QToolTip::font();
+  for (const char *className : kKeep) kept.push_back(Proportional(QApplication::font(className)));
+  const QFont tooltips = Proportional(QToolTip::font());
   QApplication::setFont(DesignFont());
   for (size_t i = 0; i < kept.size(); ++i) QApplication::setFont(kept[i], kKeep[i]);
   QToolTip::setFont(tooltips);

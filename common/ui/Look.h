@@ -32,7 +32,10 @@ QFont DesignFont();
 // Makes the programs' style (FrameStyle) the application's style, and the
 // design font the application's font, before any window is built, so that
 // no control first lays its text out in another font; menus, menu bars,
-// message boxes and tooltips keep the fonts they had. Where the desktop
+// message boxes and tooltips keep the fonts they had, unless one comes out
+// monospaced (no desktop named a font, and the machine's fonts gave a
+// monospaced one for "Sans Serif"), which the design font's family then
+// replaces in the same size and weight. Where the desktop
 // asks for high contrast, its high-contrast colours become the
 // application's, message boxes and menus included.
 void UseDesignLook();

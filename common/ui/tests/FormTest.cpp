@@ -471,6 +471,32 @@ TEST(UseDesignLookTest, DesignFontForWindowsDesktopFontForMenusMessageBoxesAndTo
               testing::ExitedWithCode(0), "");
 }
 
+// Whether, under a monospaced desktop font (what fontconfig may give for
+// "Sans Serif" where only the Liberation fonts are installed), menus, menu
+// bars, message boxes and tooltips take the design's family in the
+// desktop's size and weight instead.
+bool MonospacedDesktopFontGivesWayToTheDesignFamily() {
+  QFont mono(QStringLiteral("Liberation Mono"), 11);
+  if (!QFontInfo(mono).fixedPitch()) return false;
+  for (const char *className : {"QMenu", "QMenuBar", "QMessageBox"})
+    QApplication::setFont(mono, className);
+  QToolTip::setFont(mono);
+  common::UseDesignLook();
+  for (const QFont &font : {QApplication::font("QMenu"), QApplication::font("QMenuBar"),
+                            QApplication::font("QMessageBox"), QToolTip::font()}) {
+    const QFontInfo drawn(font);
+    if (drawn.fixedPitch() || drawn.family() != QFontInfo(common::DesignFont()).family() ||
+        drawn.pointSize() != 11 || drawn.bold())
+      return false;
+  }
+  return true;
+}
+
+TEST(UseDesignLookTest, MonospacedDesktopFontGivesWayToTheDesignFamily) {
+  EXPECT_EXIT(std::_Exit(MonospacedDesktopFontGivesWayToTheDesignFamily() ? 0 : 1),
+              testing::ExitedWithCode(0), "");
+}
+
 TEST(EndProgramTest, EndsTheProcessAtOnceWithSuccess) {
   EXPECT_EXIT(
       {
