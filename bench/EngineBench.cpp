@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times each engine workload beside its floor and prints engine/floor.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one engine workload a fixed number of times, for an instruction
 // counter: engine_count WORKLOAD LENGTH PASSES, where WORKLOAD is one of
 // ConjugateVerb, ConjugateFloor, DeclineNoun, DeclineFloor and LENGTH is short

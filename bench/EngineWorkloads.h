@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine workloads that both the timing benchmark and the instruction
 // counter run, each beside its floor: the same forms copied into one
 // preallocated buffer, which is the least any implementation must do.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # latin_add_fuzz_target(NAME SOURCE LIBRARIES...): a fuzz target over outside
 # text, built as a libFuzzer binary when LATIN_BUILD_FUZZERS is on (clang,
 # with the whole build instrumented by -fsanitize=fuzzer-no-link) and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # latin_add_program_icon(TARGET APP): compiles the icon of APP
 # (packaging/icons/SIZExSIZE/org.latinaids.APP.png) into TARGET as pixels,
 # common::ProgramIcon() (common/ui/IconImage.h), so that the program has

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM on a private Xvfb display with Qt's AT-SPI bridge on, inside
 # its own D-Bus session with an accessibility bus, drives it end to end with
 # tools/atspi/drive.py (Debian python3-pyatspi, system Python) and passes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The robustness checks, run after tools/setup.sh has built build/:
 #   1. the whole test suite, window tests included, built with AddressSanitizer
 #      and UndefinedBehaviorSanitizer (no recovery, leak detection on);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions of each engine workload and of its floor with
 # callgrind and prints engine/floor. Usage: tools/engine-instructions.sh [BUILD_DIR]
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the tests that run in a fresh minimal Debian root: a root made
 # with debootstrap from this machine's own apt sources, entered with chroot,
 # and removed with its mounts however the script ends. Source it after

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the README's test command on a Debian with nothing preinstalled:
 # builds a minimal root of RELEASE (bookworm, Debian 12, unless named; or
 # trixie, Debian 13) with debootstrap --variant=minbase from this machine's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM under GNOME Shell on Wayland (headless, inside its own D-Bus
 # session and a private system bus; as an unprivileged user, with a private
 # home) as a GNOME user starts it, by its desktop entry's command, and checks

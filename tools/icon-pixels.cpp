@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: writes a C++ file defining common::ProgramIcon(), the
 // icon at each size of the square PNGs given, as premultiplied ARGB pixels
 // (common/ui/IconImage.h). Usage: icon-pixels OUTPUT.cpp PNG...

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the fuzz targets' seed corpora and the dictionary of endings.
 
 Each seed is the target's leading option bytes followed by the text as

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives PROGRAM with the Orca screen reader (Debian orca, speech-dispatcher,
 # espeak-ng) listening, and checks what Orca says, read back from its debug
 # log (lines "SPEECH OUTPUT:"): opening Tenselle's Conjugation window for amo

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the .deb built from BUILD_DIR as a user would, with apt and
 # without recommended packages, into a fresh minimal Debian 12 root
 # (tools/fresh-root-lib.sh) that holds nothing else, and checks there:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from BUILD_DIR with CPack, unpacks it into a scratch root
 # and checks it: both programs and their desktop files, icons and metainfo
 # are there, no binary carries a RUNPATH, the dependencies were worked out,

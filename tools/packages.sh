@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the scripts need, ensure_packages to install them, and
 # needs, with which each script declares the commands it calls. Source it.
 # tools/check-packages.py checks that every command a script declares comes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a PNG of every window of both programs, with its title bar, driven
 # by keyboard on a private Xvfb display under the openbox window manager
 # (xdotool, ImageMagick's import), one of the main windows under the GTK

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for every script that starts a display or a D-Bus session:
 # the private session, polling, a private Xvfb display, its windows and the
 # openbox window manager. Source it after tools/packages.sh, and declare the

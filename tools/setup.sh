@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tenselle and Casora in build/ and then runs the test suite
 # (`tools/setup.sh test`) or starts both programs (`tools/setup.sh run`).
 # Run as root, it first installs the Debian packages the build needs; run as

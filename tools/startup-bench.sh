@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of each program from process start to its main window's first
 # paint, beside a minimal Qt window (floor) and the same window showing one
 # line of text (floor_text, which pays the font set-up that any window with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM under the sway Wayland compositor (headless, inside its own
 # D-Bus session; as an unprivileged user, since sway refuses to run as root)
 # and checks what sway's window tree shows: the program runs through the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one scripted session of each real program under valgrind's memcheck
 # on a private Xvfb display inside its own D-Bus session, driven by keyboard
 # with xdotool, each key once the window it is meant for has the keyboard:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM under a real window manager (openbox) on a private Xvfb
 # display, inside its own D-Bus session, and checks what only a window
 # manager shows: the secondary window is a dialog transient for the main

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND with Qt's X11 platform on a private Xvfb display, inside its
 # own D-Bus session, and exits with its status. The environment passes
 # through, so a caller can choose a platform theme (QT_QPA_PLATFORMTHEME,

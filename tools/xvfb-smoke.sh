@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts PROGRAM on a private Xvfb display inside its own D-Bus session and
 # passes when a top-level window titled TITLE appears within 20 seconds and
 # the program is still running. Usage: tools/xvfb-smoke.sh PROGRAM TITLE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up probes: each probe program starts like the real one and, once its
 // first window has painted, prints its peak resident set size in KiB and
 // ends at once, so that timing the whole process times start to first paint.

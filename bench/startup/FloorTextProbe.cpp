@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second reference: the minimal window with one line of text, which pays
 // the font set-up (fontconfig's first use) that any window with text pays.
 // Like any window sized to its text, it resolves its font before it is

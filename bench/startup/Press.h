@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Press probes: the instructions from a press in a program's started main
 // window to the first paint of the window the press shows, counted by
 // callgrind (run with --collect-atstart=no; outside callgrind nothing is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From an OK press in Casora's started main window (for puella, which is
 // declined at once) to the first paint of the result window: the first
 // press ("first") or the next one, after New Word ("again").

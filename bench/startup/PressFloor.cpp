@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of a press: a prebuilt window with COUNT labels (6 or 10),
 // shown once and hidden, is given new texts and shown again; counted from
 // the new texts to its first paint.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From a Conjugate press in Tenselle's started main window to the first
 // paint of the Conjugation window: the first press ("first") or the next
 // one, after Conjugate Another ("again").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tenselle's start, as its main() does it, up to the main window's first paint.
 #include <QApplication>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's question flow without windows.
 //
 // A word's flow fills DeclinerState one decision at a time: the typed

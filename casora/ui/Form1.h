@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's main window: the nominative singular and OK. OK classifies the
 // nominative, disables this window and shows the result window or the
 // Declension question; the word's last window enables it again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's Declension question: second or third, "3rd" selected whenever
 // the window is activated.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's Gender question: "Masculine" selected and "Feminine" offered
 // only where the declension has it, reset whenever the window is activated.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's result window: the ten case forms of the current word, singular
 // on the left and plural on the right, under a caption naming the word. All
 // of it is recomputed from DeclinerState each time the window is activated.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's Genitive Singular question: the box is emptied whenever the
 // window is activated; a genitive of fewer than three characters is
 // refused with a warning and the window stays up with its text.

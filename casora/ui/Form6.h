@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's About window: the program's name, a credit line and the date,
 // with an OK that returns to the main window as it was left.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's module: the process-wide DeclinerState, and the step from one
 // decision of the question flow to the window that takes it up.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora: starts by showing the main window and runs the event loop; every
 // way out ends the process from a handler.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns a fuzzer's raw bytes into what a user can put in a text box: the
 // bytes taken two at a time as little-endian 16-bit units (lone surrogates,
 // NUL and all), at most 32,767 of them. A few leading bytes can be taken off

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // main() of a fuzz target built without libFuzzer: runs the target once on
 // every file named on the command line, or in a directory named there, so
 // that any compiler can replay the seed corpus as an ordinary test.

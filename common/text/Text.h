@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text operations that every grammar rule is written in.
 //
 // A text is a sequence of 16-bit characters (std::u16string) with an explicit

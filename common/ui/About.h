@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contents both programs' About windows share: three centred lines one
 // under the other and an OK button below them.
 #pragma once

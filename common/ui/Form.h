@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window seam both programs' windows are built on.
 //
 // Each window class T derives from Form<T> and has one program-wide instance,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The labels of the result windows, which show one form each: the whole
 // form where it fits the label, and otherwise the form shortened in the
 // middle with an ellipsis ("circumnavi…us eramus"), so that a label never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The programs' style over the desktop's: frames drawn the classic way (an
 // etched line around the options with the caption set into its top edge,
 // the line running through the caption's middle and broken where the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program icon as pixels compiled into the program, so that starting needs
 // no image decoder (which would first load every installed image-format
 // plugin). tools/icon-pixels.cpp writes them from the icon's PNGs at build

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared look of both programs' windows and the twips they are laid out in.
 //
 // Every window is designed in twips (1/1440 inch) and converted at the

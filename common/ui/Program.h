@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a window asks of the program as a whole: a modal message box, and
 // ending the program at once; and the program's icon.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts between the engines (common::Text, 16-bit units) and Qt (QString,
 // also 16-bit units): copied unit for unit, so NUL and lone surrogates pass
 // through unchanged.

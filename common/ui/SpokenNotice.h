@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A line of a window that only a screen reader shows: each notice put on it
 // is read out as it appears, without moving the keyboard focus. It is never
 // drawn and takes no input.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader, magnifier or braille display learns of a text box
 // and may do with it, in place of the toolkit's own account of a line edit.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tenselle's conjugation engine.
 //
 // The main window hands ConjugateVerb the principal part exactly as typed and

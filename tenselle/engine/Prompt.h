@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which principal part Tenselle asks for under a selection.
 //
 // The cuts of the conjugation rule table assume a particular principal part:

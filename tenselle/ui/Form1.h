@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tenselle's main window: the tense, voice and conjugation option groups,
 // the prompt naming the principal part to type, the text box and Conjugate.
 //

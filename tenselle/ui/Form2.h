@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tenselle's Conjugation window: the six forms of the last conjugation,
 // singular on the left and plural on the right, refilled from
 // ConjugatorState each time the window is activated.

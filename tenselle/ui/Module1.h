@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tenselle's module: the process-wide ConjugatorState. The main window
 // writes the selection and the accepted forms; the Conjugation window reads
 // the forms when it is activated.

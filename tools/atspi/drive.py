@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives one program end to end through AT-SPI, as a screen reader or
 another assistive-technology client would: set texts, press buttons, toggle
 options and read the result labels back, each named by its person or case and its form.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes Casora's whole question flow: any typed nominative, any answers a
 // question window offers and any genitive, through to the ten case forms.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Casora's windows driven as a user drives them: typing, Enter, option
 // clicks, menu commands and title-bar closes, under the offscreen platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the text operations with any text and count, checking each against
 // its contract.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a program's libraries write to standard error while it opens its
 // display, held back until it is known whether a display could be opened.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds standard error back in a temporary file, by descriptor, so that
 // what the display libraries write with write(2) is held as well as what
 // goes through stdio. POSIX only; a platform without dup2 needs a file of

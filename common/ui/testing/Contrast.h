@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures, from the rendered pixels of the real widgets, how well every
 // text a window shows stands out from what it is drawn on: labels, option
 // and frame captions, button captions, the text box's text and the menu

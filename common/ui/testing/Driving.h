@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives a window the way a user does, for the window tests: clicks on
 // buttons and option buttons, menu commands by their access keys.
 #pragma once

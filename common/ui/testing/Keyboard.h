@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks of a window's keyboard conventions on the real widgets, for the
 // window tests: Tab and Shift+Tab against option groups, the arrow keys
 // within them, and a focus that shows.

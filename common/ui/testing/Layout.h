@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks a window's layout against its design, written out in pixels at
 // 96 DPI (15 twips to the pixel) rather than converted by the code under
 // test: where each control is, what it says, and that what it says fits.

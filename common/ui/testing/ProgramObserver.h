@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Watches, for the length of one test, what the windows ask of the program:
 // each message box (answered at once, as if its OK were pressed) and each
 // request to end the program (which then does not end). On destruction it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // main() of the window tests: GoogleTest over a QApplication with the
 // programs' look. The platform defaults to offscreen, also when
 // gtest_discover_tests lists the tests at build time without the tests'

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/ui/Form.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A frame's outline, filled side by side where nothing but a whole-pixel
 // shift lies between it and the image, has the pixels a one-pixel pen gives.
 #include "common/ui/FrameStyle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A real program started where no display can be opened: one line naming
 // what it tried, and status 1, never Qt's abort. The program and its name
 // come from LATIN_PROGRAM and LATIN_PROGRAM_NAME.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A text box as a screen reader queries it: attribute runs that hold every
 // character, every text query at every offset answered quickly and well
 // formed, words as word navigation reads them, and requests from outside

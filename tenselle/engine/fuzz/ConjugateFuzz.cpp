@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes ConjugateVerb with any typed part under any of the 48 selections:
 // six forms that all begin with the same stem cut from the trimmed part, or
 // a rejection that leaves the forms as they were -- never anything else.
