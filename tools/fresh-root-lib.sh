@@ -31,11 +31,11 @@ release_mirror() {
 # mirror of this machine's own release). On exit, the mounts and FRESH_WORK are removed, and nothing else.
 make_root() {
   local release=$1 url start own=1
-  url=$(release_mirror "$release" | head -1)
+  url=$(release_mirror "$release" | sed -n 1p)
   if [[ -z $url ]]; then
     # Another release than this machine's: from the mirror of its own.
     own=0
-    url=$(release_mirror "$(. /etc/os-release && echo "$VERSION_CODENAME")" | head -1)
+    url=$(release_mirror "$(. /etc/os-release && echo "$VERSION_CODENAME")" | sed -n 1p)
   fi
   [[ -n $url ]] || { echo "no Debian source in this machine's apt sources" >&2; exit 1; }
   if [[ -n ${2:-} ]]; then

@@ -5,19 +5,24 @@
 # tools/check-packages.py checks that every command a script declares comes
 # from one of these lists (or from what they pull in).
 
-# tools/setup.sh: the build (valgrind for the press probes' callgrind.h),
-# and every test ctest runs (Xvfb, the window manager, AT-SPI, the GTK
-# platform theme, packaging and its validators).
+# tools/setup.sh run: what building and running both programs needs, and
+# making the .deb (CPack reads the binaries' type with file).
+RUN_PACKAGES=(build-essential cmake file qt6-base-dev fonts-liberation2)
+
+# tools/setup.sh test: the build with its tests and benchmarks (valgrind for
+# the press probes' callgrind.h), and every test ctest runs (Xvfb, the
+# window manager, AT-SPI, the GTK platform theme, packaging and its
+# validators).
 SETUP_PACKAGES=(
-  build-essential binutils cmake file dpkg-dev libgtest-dev libbenchmark-dev valgrind
-  qt6-base-dev qt6-gtk-platformtheme fonts-liberation2
+  "${RUN_PACKAGES[@]}" binutils dpkg-dev libgtest-dev libbenchmark-dev valgrind lintian
+  qt6-gtk-platformtheme
   xvfb xauth x11-utils xdotool wmctrl openbox dbus at-spi2-core python3 python3-pyatspi
   desktop-file-utils appstream util-linux sway xwayland wtype qt6-wayland
   gsettings-desktop-schemas
 )
 
-# tools/checks.sh: sanitizers, fuzzing, static analysis, memcheck, and the
-# screen reader session (Orca speaking through speech-dispatcher).
+# tools/checks.sh: sanitizers, fuzzing, static analysis, the licence check,
+# memcheck, and the screen reader session (Orca speaking through speech-dispatcher).
 # Debian 12 names clang's runtime libraries by clang's version; later
 # releases have one package for them.
 if [[ $(. /etc/os-release && echo "${VERSION_CODENAME:-}") == bookworm ]]; then
@@ -26,7 +31,7 @@ else
   CLANG_RUNTIME=libclang-rt-dev
 fi
 CHECK_PACKAGES=(
-  clang "$CLANG_RUNTIME" clang-tidy cppcheck git
+  clang "$CLANG_RUNTIME" clang-tidy cppcheck git reuse
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
@@ -60,7 +65,7 @@ ensure_packages() {
 # declared. "py:MODULE" is a Python module that /usr/bin/python3 imports.
 declare -A COMMAND_PACKAGE=(
   [appstreamcli]=appstream [callgrind_annotate]=valgrind [clang++]=clang
-  [clang-tidy]=clang-tidy [cmake]=cmake [cpack]=cmake [cppcheck]=cppcheck [ctest]=cmake
+  [clang-tidy]=clang-tidy [cmake]=cmake [cpack]=cmake [cppcheck]=cppcheck [ctest]=cmake [lintian]=lintian [reuse]=reuse
   [dbus-run-session]=dbus [debootstrap]=debootstrap [desktop-file-validate]=desktop-file-utils
   [dpkg-shlibdeps]=dpkg-dev [file]=file [fusermount3]=fuse3 [git]=git [compare]=imagemagick [convert]=imagemagick [import]=imagemagick
   [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps [setpriv]=util-linux
