@@ -10,15 +10,16 @@
 #      (default 256), where it runs fast enough to reach depth; prints each
 #      target's executions per second;
 #   3. clang-tidy (.clang-tidy) and cppcheck over the project's own code;
-#   4. one scripted session of each real program under valgrind's memcheck;
-#   5. what the Orca screen reader says as each program's result window opens.
+#   4. reuse lint: every file states its copyright and licence;
+#   5. one scripted session of each real program under valgrind's memcheck;
+#   6. what the Orca screen reader says as each program's result window opens.
 # Any finding fails the run. Like tools/setup.sh, it installs the Debian
 # packages it needs when run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 ensure_packages "${SETUP_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
-needs cmake ctest clang++ clang-tidy cppcheck git
+needs cmake ctest clang++ clang-tidy cppcheck git reuse
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 fuzz_max_len=${FUZZ_MAX_LEN:-256}
@@ -77,6 +78,10 @@ echo "== cppcheck"
 cppcheck --project=build/compile_commands.json --enable=warning,performance,portability \
   --library=qt --library=googletest --inline-suppr --error-exitcode=1 -q -j "$jobs" \
   --suppress='*:/usr/*' --suppress=normalCheckLevelMaxBranches -i build/
+
+echo "== licences"
+reuse lint >"$work/reuse.log" 2>&1 || { cat "$work/reuse.log"; echo "reuse lint found files without a licence"; exit 1; }
+tail -1 "$work/reuse.log"
 
 echo "== valgrind"
 tools/valgrind-sessions.sh build
