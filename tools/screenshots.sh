@@ -16,16 +16,19 @@
 #                 there (chroot) from their desktop entries' Exec lines;
 #   --no-cursor   windows with a text box are taken with the focus moved on
 #                 to the next control (Tab), so that no blinking text cursor
-#                 makes two runs' pictures differ.
-# Usage: tools/screenshots.sh [--no-cursor] BUILD_DIR|--root ROOT OUT_DIR
+#                 makes two runs' pictures differ;
+#   --machine-fonts  the desktop's font is left as the machine's fontconfig
+#                 gives it, not pinned.
+# Usage: tools/screenshots.sh [--no-cursor] [--machine-fonts] BUILD_DIR|--root ROOT OUT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
 needs dbus-run-session Xvfb xwininfo xdotool xprop openbox import convert
 in_private_session "$0" "$@"
-no_cursor=0 root=
+no_cursor=0 root= fonts=pinned
 [[ ${1:-} == --no-cursor ]] && { no_cursor=1; shift; }
+[[ ${1:-} == --machine-fonts ]] && { fonts=machine; shift; }
 if [[ ${1:-} == --root ]]; then
   root=$2
   shift 2
@@ -36,6 +39,11 @@ fi
 out=$1
 mkdir -p "$out"
 [[ -z $root ]] || cp "$here/screenshot-fonts.conf" "$root/tmp/"
+root_fonts=() build_fonts=()
+if [[ $fonts == pinned ]]; then
+  root_fonts=(FONTCONFIG_FILE=/tmp/screenshot-fonts.conf)
+  build_fonts=(FONTCONFIG_FILE="$here/screenshot-fonts.conf")
+fi
 start_xvfb
 pids=($XVFB_PID)
 capture=$(mktemp -d)
@@ -52,10 +60,10 @@ start() {
     exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.latinaids.${program^}.desktop")
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \
       DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-      NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 FONTCONFIG_FILE=/tmp/screenshot-fonts.conf "$@" \
+      NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 "${root_fonts[@]}" "$@" \
       /bin/sh -c "$exec" &
   else
-    env FONTCONFIG_FILE="$here/screenshot-fonts.conf" "$@" "$build/$program/ui/$program" &
+    env "${build_fonts[@]}" "$@" "$build/$program/ui/$program" &
   fi
   pids+=($!)
 }

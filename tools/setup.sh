@@ -16,21 +16,22 @@ if [[ $what != test && $what != run ]]; then
 fi
 
 source tools/packages.sh
+case $what in
+  test) ensure_packages "${SETUP_PACKAGES[@]}" ;;
+  # The programs alone: only the packages they need, no tests, no benchmarks.
+  run) ensure_packages "${RUN_PACKAGES[@]}" ;;
+esac
+needs cmake ctest
+
 jobs=$(nproc)
 case $what in
   test)
-    ensure_packages "${SETUP_PACKAGES[@]}"
-    needs cmake ctest
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
       -DBUILD_TESTING=ON -DLATIN_BUILD_BENCHMARKS=ON
     cmake --build build --parallel "$jobs"
     cd build && ctest --output-on-failure --parallel "$jobs"
     ;;
   run)
-    # The programs alone: no tests, no benchmarks, and only the packages
-    # they need.
-    ensure_packages "${RUN_PACKAGES[@]}"
-    needs cmake
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
       -DBUILD_TESTING=OFF -DLATIN_BUILD_BENCHMARKS=OFF
     cmake --build build --parallel "$jobs"
