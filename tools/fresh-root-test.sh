@@ -101,7 +101,7 @@ git -C "$ROOT/src" init -q
 git -C "$ROOT/src" add -A
 in_root /bin/bash -c 'cd /src && reuse lint' >"$FRESH_WORK/reuse.log" 2>&1 ||
   { cat "$FRESH_WORK/reuse.log"; fail "reuse lint"; }
-ok "reuse lint: $(in_root reuse --version | head -1), $(tail -1 "$FRESH_WORK/reuse.log")"
+ok "reuse lint: $(in_root reuse --version | sed -n 1p), $(tail -1 "$FRESH_WORK/reuse.log")"
 
 if [[ ${CHECKS:-0} == 1 ]]; then
   echo "== tools/checks.sh in the fresh root"

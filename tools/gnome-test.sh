@@ -113,7 +113,7 @@ box_up() { windows | awk -F'\t' -v t="$main_title" -v o="$1" '$12 == t && $1 != 
 above() { windows | awk -F'\t' -v a="$1" -v b="$2" '$1 == a {ai = NR} $1 == b {bi = NR} END {exit !(ai > bi && bi)}'; }
 # No window wants attention, and the shell shows no banner.
 calm() {
-  ! windows | awk -F'\t' '$5 == 1' | grep -q . &&
+  ! windows | awk -F'\t' '$5 == 1' | grep . >/dev/null &&
     [[ $(shell "imports.ui.main.messageTray.getSources().length") == 0 ]]
 }
 act() { shell "global.display.list_all_windows().filter(w => w.get_id() == $1)[0].$2(global.get_current_time()); true" >/dev/null; }

@@ -72,7 +72,7 @@ speech() {
   sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" 2>/dev/null |
     tail -n +"${1:-1}"
 }
-said() { speech | grep -qF -- "$1"; }
+said() { speech | grep -F -- "$1" >/dev/null; }
 # wait_speech TEXT [SECONDS]: waits until Orca has said a line holding TEXT.
 wait_speech() {
   poll "${2:-20}" said "$1" && return
@@ -125,7 +125,7 @@ expect_all() {  # WINDOW_LINE PAIR...: each "what: form" was said in WINDOW_LINE
 mark() { speech | wc -l; }
 # said_after MARK REGEX: whether what Orca said after MARK, its lines joined
 # by spaces, matches REGEX.
-said_after() { speech "$(($1 + 1))" | tr '\n' ' ' | grep -qE -- "$2"; }
+said_after() { speech "$(($1 + 1))" | tr '\n' ' ' | grep -E -- "$2" >/dev/null; }
 # expect_after MARK REGEX WHAT: waits until Orca says a line matching REGEX
 # after MARK, and fails naming WHAT otherwise.
 expect_after() {

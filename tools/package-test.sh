@@ -58,7 +58,7 @@ for app in tenselle casora; do
     echo "$app carries a run path"
     exit 1
   fi
-  readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || { echo "$app is not bound at start"; exit 1; }
+  readelf -d "$binary" | grep 'FLAGS.*BIND_NOW' >/dev/null || { echo "$app is not bound at start"; exit 1; }
   [[ -f $root/usr/share/man/man1/$app.1.gz ]] || { echo "no manual page for $app"; exit 1; }
   for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png; do

@@ -46,7 +46,7 @@ GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
-    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' ||
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep '^install ok installed$' >/dev/null ||
       missing+=("$p")
   done
   ((${#missing[@]})) || return 0

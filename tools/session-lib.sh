@@ -124,7 +124,7 @@ has_focus() { [[ $(focused_title) == "$1" ]]; }
 # first_window TITLE: prints the id of a visible window titled TITLE, if any.
 first_window() {
   local id
-  id=$(windows_titled "$1" | head -1)
+  id=$(windows_titled "$1" | sed -n 1p)
   [[ -n $id ]] && echo "$id"
 }
 

@@ -40,7 +40,7 @@ socket() { compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock"; }
 poll 20 socket >/dev/null || { cat "$XDG_RUNTIME_DIR/sway.log"; fail "sway did not start"; }
 export SWAYSOCK=$(socket)
 poll 10 swaymsg -t get_version >/dev/null || fail "sway does not answer"
-export WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && compgen -G 'wayland-*[0-9]' | head -1)
+export WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && compgen -G 'wayland-*[0-9]' | sed -n 1p)
 # One virtual keyboard kept for the whole run: wtype loses the first key of
 # every call that makes its own.
 wtype -s 86400000 -k Shift_L &
@@ -77,7 +77,7 @@ wait_focused() {
 # (titled like the program), once it has the keyboard.
 box_up() { windows | awk -F'\t' -v t="$main_title" -v o="$1" '$7 == t && $1 != o && $5 == 1 {print $1}' | grep .; }
 wait_message_box() { poll 10 box_up "$1" || fail "no message box over window $1 with the keyboard"; }
-no_urgent() { ! windows | awk -F'\t' '$6 == 1' | grep -q .; }
+no_urgent() { ! windows | awk -F'\t' '$6 == 1' | grep . >/dev/null; }
 running() { [[ ! -s $run.status ]] && kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! running; }
 type_word() { wtype -M ctrl a -m ctrl -k BackSpace "$1" -k Return; }

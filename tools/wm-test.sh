@@ -47,7 +47,7 @@ stacked() {
 }
 # The position of the window's top-left corner on the screen.
 position() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'; }
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+viewable() { xwininfo -id "$1" | grep 'Map State: IsViewable' >/dev/null; }
 running() { kill -0 "$program_pid" 2>/dev/null; }
 ended() { ! running; }
 # activate WINDOW: asks the window manager to activate WINDOW and whether
@@ -99,7 +99,7 @@ transient=$(xprop -id "$second" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
 [[ $transient == $(hex "$main") ]] ||
   fail "the $second_title window is transient for '$transient', not the main window $(hex "$main")"
 ok "the $second_title window is transient for the main window"
-xprop -id "$second" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+xprop -id "$second" _NET_WM_WINDOW_TYPE | grep _NET_WM_WINDOW_TYPE_DIALOG >/dev/null ||
   fail "the $second_title window is no dialog to the window manager"
 ok "it is a dialog to the window manager, which keeps it off the task bar"
 # centre WINDOW: the centre of the window with its frame, "X Y".

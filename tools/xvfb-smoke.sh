@@ -19,7 +19,7 @@ trap 'kill $program_pid $XVFB_PID 2>/dev/null' EXIT
 # shown: the window is there, or the program has ended (which fails).
 shown() {
   kill -0 $program_pid 2>/dev/null || { echo "$program exited before showing \"$title\""; exit 1; }
-  xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" >/dev/null
 }
 poll 20 shown || { echo "no window \"$title\" within 20 s"; exit 1; }
 kill -0 $program_pid || { echo "$program exited"; exit 1; }
