@@ -172,6 +172,15 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
       DrawHighContrastIndicator(painter, *option);
       return;
     }
+    if (element == PE_PanelButtonCommand) {
+      // The desktop's bevel, edged in the text colour: the style draws a
+      // push button's edge in a shade of the window colour, faint on white
+      // and all but gone on black.
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      DrawOutline(painter, option->rect.adjusted(0, 0, -1, -1), option->rect, QRect(),
+                  option->palette.color(QPalette::ButtonText));
+      return;
+    }
     if (element == PE_FrameLineEdit) {
       // The text box's edge in the text colour, twice as thick with the focus.
       const QColor ink = option->palette.color(QPalette::Text);

@@ -13,8 +13,8 @@
 // default look; an option's indicator made as small as its control is
 // short, so that a control shorter than the desktop's indicator (as one of
 // the designed ones is) shows its circle whole, and drawn in the text colour
-// where the desktop asks for high contrast. Everything else is the
-// desktop's style.
+// where the desktop asks for high contrast, as are then the edges of text
+// boxes and push buttons. Everything else is the desktop's style.
 #pragma once
 
 #include <QProxyStyle>

@@ -26,6 +26,7 @@
 #include "casora/ui/Form5.h"
 #include "casora/ui/Form6.h"
 #include "casora/ui/Module1.h"
+#include "common/ui/HighContrast.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
@@ -662,6 +663,22 @@ TEST_F(CasoraTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   common::testing::ExpectReadableText(form1);
   common::testing::ExpectVisibleFocus(form1);
   common::testing::ExpectReadableMenus(form1);
+  if (common::AskedContrast() == common::DesktopContrast::Normal) return;
+  // Where a button or text box begins, seen without the grey's bevels.
+  common::testing::ExpectVisibleEdges(form1);
+  EnterNominative(QStringLiteral("rex"));
+  SettleEvents();
+  common::testing::ExpectVisibleEdges(Form2::Instance());
+  Answer(Form2::Instance());
+  SettleEvents();
+  common::testing::ExpectVisibleEdges(Form3::Instance());
+  Answer(Form3::Instance());
+  SettleEvents();
+  common::testing::ExpectVisibleEdges(Form5::Instance());
+  QTest::keyClicks(Form5::Instance()->Text1(), QStringLiteral("regis"));
+  Answer(Form5::Instance());
+  SettleEvents();
+  common::testing::ExpectVisibleEdges(Form4::Instance());
 }
 
 // Every text of every window, enabled and disabled, read from the rendered

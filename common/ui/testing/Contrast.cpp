@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/ui/Look.h"
 
@@ -170,6 +171,46 @@ void ExpectReadableMenus(QWidget *window) {
     }
     menu->hide();
   }
+}
+
+std::vector<ControlEdge> MeasureControlEdges(QWidget *window) {
+  std::vector<ControlEdge> measured;
+  const QImage image = window->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const QColor background = window->palette().color(QPalette::Window);
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (!w->isVisible() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w)))
+      continue;
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    const int band = 2, corner = 4;
+    const struct {
+      const char *side;
+      QRect pixels;
+    } sides[] = {
+        {"top", QRect(r.left() + corner, r.top(), r.width() - 2 * corner, band)},
+        {"bottom", QRect(r.left() + corner, r.bottom() - band + 1, r.width() - 2 * corner, band)},
+        {"left", QRect(r.left(), r.top() + corner, band, r.height() - 2 * corner)},
+        {"right", QRect(r.right() - band + 1, r.top() + corner, band, r.height() - 2 * corner)},
+    };
+    for (const auto &[side, pixels] : sides) {
+      const QRect device =
+          QRect(pixels.topLeft() * ratio, pixels.size() * ratio).intersected(image.rect());
+      double best = 1;
+      for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+          best = std::max(best, ContrastRatio(background, QColor(image.pixel(x, y))));
+      measured.push_back({w->objectName(), side, best});
+    }
+  }
+  return measured;
+}
+
+void ExpectVisibleEdges(QWidget *window) {
+  const std::vector<ControlEdge> measured = MeasureControlEdges(window);
+  EXPECT_FALSE(measured.empty()) << window->objectName().toStdString();
+  for (const ControlEdge &m : measured)
+    EXPECT_GE(m.ratio, 3.0) << window->objectName().toStdString() << " " << m.control.toStdString()
+                            << ", " << m.side << " edge";
 }
 
 QPalette LightPalette() { return QApplication::style()->standardPalette(); }

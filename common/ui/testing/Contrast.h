@@ -53,6 +53,22 @@ void ExpectVisibleFocus(QWidget *window);
 // text is below 4.5:1, highlighted or not.
 void ExpectReadableMenus(QWidget *window);
 
+// The strongest contrast, against the window's background colour, that each
+// side of a control's outer edge (its outermost two pixels, corners left
+// out) shows in the rendered window: where a push button or a text box
+// begins, seen by a user who cannot rely on faint bevels.
+struct ControlEdge {
+  QString control;
+  const char *side;  // "top", "bottom", "left" or "right"
+  double ratio;
+};
+
+std::vector<ControlEdge> MeasureControlEdges(QWidget *window);
+
+// Every side of every visible push button's and text box's edge in
+// `window` stands out at 3:1 from the window's background.
+void ExpectVisibleEdges(QWidget *window);
+
 // The desktop palettes the windows are tried under: the style's standard
 // light one, and a dark one as dark themes have it (near-white text on
 // dark grey, mid-grey disabled text).

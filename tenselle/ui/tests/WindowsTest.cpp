@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/ui/HighContrast.h"
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/Driving.h"
@@ -614,6 +615,17 @@ TEST_F(TenselleTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   common::testing::ExpectReadableText(form1);
   common::testing::ExpectVisibleFocus(form1);
   common::testing::ExpectReadableMenus(form1);
+  if (common::AskedContrast() == common::DesktopContrast::Normal) return;
+  // Where a button or text box begins, seen without the grey's bevels.
+  common::testing::ExpectVisibleEdges(form1);
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
+  common::testing::ExpectVisibleEdges(Form2::Instance());
+  Click(Form2::Instance(), QStringLiteral("Command1"));
+  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form3::Instance()));
+  common::testing::ExpectVisibleEdges(Form3::Instance());
 }
 
 // Every text of every window, enabled and disabled, read from the rendered
