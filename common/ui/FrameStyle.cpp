@@ -137,16 +137,6 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
   return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
-QRect FrameStyle::subElementRect(SubElement element, const QStyleOption *option,
-                                 const QWidget *widget) const {
-  QRect rect = QProxyStyle::subElementRect(element, option, widget);
-  if (element != SE_RadioButtonIndicator || rect.height() <= option->rect.height()) return rect;
-  const int side = option->rect.height();
-  rect.setSize(QSize(side, side));
-  rect.moveTop(option->rect.top());
-  return rect;
-}
-
 void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                     QPainter *painter, const QWidget *widget) const {
   const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);

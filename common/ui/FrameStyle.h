@@ -10,11 +10,9 @@
 // out: a solid line in the text colour around the focused option's caption
 // and inside the focused push button's bevel, where the desktop's style
 // draws a faint tint or, on a default button, nothing that differs from its
-// default look; an option's indicator made as small as its control is
-// short, so that a control shorter than the desktop's indicator (as one of
-// the designed ones is) shows its circle whole, and drawn in the text colour
-// where the desktop asks for high contrast, as are then the edges of text
-// boxes and push buttons. Everything else is the desktop's style.
+// default look; an option's indicator drawn in the text colour where the
+// desktop asks for high contrast, as are then the edges of text boxes and
+// push buttons. Everything else is the desktop's style.
 #pragma once
 
 #include <QProxyStyle>
@@ -39,8 +37,6 @@ class FrameStyle : public QProxyStyle {
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                        SubControl subControl, const QWidget *widget) const override;
-  QRect subElementRect(SubElement element, const QStyleOption *option,
-                       const QWidget *widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                           QPainter *painter, const QWidget *widget) const override;
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPalette>
+#include <QRadioButton>
 #include <QStringList>
 #include <QToolTip>
 #include <QWidget>
@@ -60,6 +61,10 @@ int TwipsToPixels(const QWidget *widget, int twips) {
 }
 
 void Place(QWidget *widget, const QString &controlName, int left, int top, int width, int height) {
+  if (qobject_cast<QRadioButton *>(widget) && height < kOptionTwips) {
+    top -= (kOptionTwips - height) / 2;
+    height = kOptionTwips;
+  }
   widget->setObjectName(controlName);
   widget->setGeometry(TwipsToPixels(widget, left), TwipsToPixels(widget, top),
                       TwipsToPixels(widget, width), TwipsToPixels(widget, height));

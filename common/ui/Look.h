@@ -25,8 +25,15 @@ namespace common {
 // rounded to the nearest pixel.
 int TwipsToPixels(const QWidget *widget, int twips);
 
+// The height of a designed option button, in twips.
+inline constexpr int kOptionTwips = 255;
+
 // Names `widget` after its control and places it at left, top, width and
-// height in twips within its parent.
+// height in twips within its parent. An option button designed shorter than
+// kOptionTwips is placed kOptionTwips tall about the same middle: the
+// desktop draws an option's indicator at its own size whatever the
+// control's height, so a shorter control cut its circle off, and its
+// caption stays centred where the design puts it.
 void Place(QWidget *widget, const QString &controlName, int left, int top, int width, int height);
 
 // The design font: bold 8.25 point, "MS Sans Serif" or else Liberation Sans.

@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "common/ui/HighContrast.h"
@@ -97,15 +100,26 @@ TEST_F(TenselleTest, LaysOutTheMainWindowAsDesigned) {
     const char *caption;
     int left, top, width, height;  // pixels at 96 DPI (15 twips each)
   } controls[] = {
-      {"Frame1", "Tense", 8, 8, 201, 89},          {"Option1", "Present", 8, 16, 65, 17},
-      {"Option2", "Past", 8, 40, 65, 17},          {"Option3", "Future", 8, 64, 65, 17},
-      {"Option4", "Perfect", 96, 16, 89, 17},      {"Option5", "Pluperfect", 96, 40, 89, 17},
-      {"Option6", "Fut. Perfect", 96, 64, 97, 13}, {"Frame2", "Voice", 8, 104, 201, 41},
-      {"Option7", "Active", 8, 16, 81, 17},        {"Option8", "Passive", 96, 16, 89, 17},
-      {"Frame3", "Conjugation", 8, 152, 201, 41},  {"Option9", "1st", 8, 16, 41, 17},
-      {"Option10", "2nd", 56, 16, 49, 17},         {"Option11", "3rd", 104, 16, 41, 17},
-      {"Option12", "4th", 152, 16, 41, 17},        {"Label1", nullptr, 8, 200, 169, 33},
-      {"Text1", nullptr, 8, 232, 201, 19},         {"Command1", "Conjugate", 16, 256, 81, 25},
+      {"Frame1", "Tense", 8, 8, 201, 89},
+      {"Option1", "Present", 8, 16, 65, 17},
+      {"Option2", "Past", 8, 40, 65, 17},
+      {"Option3", "Future", 8, 64, 65, 17},
+      {"Option4", "Perfect", 96, 16, 89, 17},
+      {"Option5", "Pluperfect", 96, 40, 89, 17},
+      // Fut. Perfect, designed 195 twips tall, is as tall as the others
+      // about the same middle, so that its indicator is whole.
+      {"Option6", "Fut. Perfect", 96, 62, 97, 17},
+      {"Frame2", "Voice", 8, 104, 201, 41},
+      {"Option7", "Active", 8, 16, 81, 17},
+      {"Option8", "Passive", 96, 16, 89, 17},
+      {"Frame3", "Conjugation", 8, 152, 201, 41},
+      {"Option9", "1st", 8, 16, 41, 17},
+      {"Option10", "2nd", 56, 16, 49, 17},
+      {"Option11", "3rd", 104, 16, 41, 17},
+      {"Option12", "4th", 152, 16, 41, 17},
+      {"Label1", nullptr, 8, 200, 169, 33},
+      {"Text1", nullptr, 8, 232, 201, 19},
+      {"Command1", "Conjugate", 16, 256, 81, 25},
       {"Command2", "Exit", 120, 256, 81, 25},
   };
   Form1 *form1 = Form1::Instance();
@@ -116,6 +130,33 @@ TEST_F(TenselleTest, LaysOutTheMainWindowAsDesigned) {
                                    QRect(c.left, c.top, c.width, c.height));
   }
   common::testing::ExpectClientArea(form1, QSize(217, 289));
+}
+
+// The indicator of Fut. Perfect, the one option designed shorter than the
+// others, as drawn: the same, pixel for pixel, as Perfect's above it, chosen
+// and not, in every look and at every scale the look tests run at.
+TEST_F(TenselleTest, FutPerfectLooksLikeEveryOtherOption) {
+  Form1 *form1 = Form1::Instance();
+  SettleEvents();
+  const auto indicator = [form1](const char *name) {
+    auto *option = Control<QRadioButton>(form1, QString::fromLatin1(name));
+    QStyleOptionButton opt;
+    opt.initFrom(option);
+    const QRect r = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option);
+    EXPECT_TRUE(option->rect().contains(r)) << name << "'s indicator is cut off";
+    const QImage image = option->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    return image.copy(QRect(r.topLeft() * ratio, r.size() * ratio));
+  };
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "chosen" : "not chosen");
+    if (chosen) ClickOption(QStringLiteral("Option4"));
+    const QImage perfect = indicator("Option4");
+    if (chosen) ClickOption(QStringLiteral("Option6"));
+    const QImage futurePerfect = indicator("Option6");
+    EXPECT_FALSE(perfect.isNull());
+    EXPECT_TRUE(futurePerfect == perfect) << "Fut. Perfect's indicator is drawn otherwise";
+  }
 }
 
 TEST_F(TenselleTest, PromptAndSelectionFollowEveryOptionClick) {
