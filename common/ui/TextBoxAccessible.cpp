@@ -171,16 +171,21 @@ void TextBoxAccessible::removeSelection(int selectionIndex) {
 }
 
 void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex != 0 ||
-      !IsRange(std::min(startOffset, endOffset), std::max(startOffset, endOffset)))
+  if (selectionIndex != 0) return;
+  const int length = characterCount();
+  startOffset = std::clamp(startOffset, 0, length);
+  endOffset = std::clamp(endOffset, 0, length);
+  if (startOffset == endOffset) {
+    Box()->setCursorPosition(endOffset);
     return;
+  }
   Box()->setSelection(startOffset, endOffset - startOffset);
 }
 
 int TextBoxAccessible::cursorPosition() const { return Box()->cursorPosition(); }
 
 void TextBoxAccessible::setCursorPosition(int position) {
-  if (IsRange(position, position)) Box()->setCursorPosition(position);
+  Box()->setCursorPosition(std::clamp(position, 0, characterCount()));
 }
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const {

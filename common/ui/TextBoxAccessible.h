@@ -16,7 +16,10 @@
 //     no attributes, so that every character lies in a run that holds it;
 //   - an offset outside 0 to the length, an unknown kind of piece, or a
 //     selection other than the first is an error: nothing, at offsets -1,
-//     and nothing is changed;
+//     and nothing is changed; but a caret or the first selection asked for
+//     beyond either end is clamped to the text (a selection wholly beyond it
+//     is none, with the caret at that end), since the bridge tells the asker
+//     that it was done;
 //   - edits and selections inside the text are carried out as the user's
 //     would be (none on a read-only box); any other request changes nothing.
 #pragma once

@@ -173,6 +173,39 @@ TEST_F(TextBoxAccessibleTest, WordsAreReadWhole) {
   EXPECT_EQ(t->textAfterOffset(7, QAccessible::SentenceBoundary, &s, &e), QStringLiteral("Amat"));
 }
 
+// A caret or selection asked for beyond either end of the text is clamped to
+// it, as a line edit clamps its own caret: the bridge answers such requests
+// as done, so they must not be dropped.
+TEST_F(TextBoxAccessibleTest, CaretAndSelectionBeyondTheTextAreClampedToIt) {
+  const struct {
+    const char *name;
+    bool selection;  // setSelection(0, from, to); otherwise setCursorPosition(from)
+    int from, to;
+    int cursor;
+    const char *selected;
+  } cases[] = {
+      {"caret before the text", false, -1, 0, 0, ""},
+      {"caret past its end", false, 100, 0, 5, ""},
+      {"selection past the end", true, 2, 9, 5, "are"},
+      {"selection before the start", true, -3, 1, 1, "a"},
+      {"selection backwards past the end", true, 9, 3, 3, "re"},
+      {"selection wholly past the end", true, 7, 9, 5, ""},
+  };
+  QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(Box())->textInterface();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Box()->setText(QStringLiteral("amare"));
+    Box()->setCursorPosition(2);
+    if (c.selection)
+      t->setSelection(0, c.from, c.to);
+    else
+      t->setCursorPosition(c.from);
+    EXPECT_EQ(Box()->cursorPosition(), c.cursor);
+    EXPECT_EQ(Box()->selectedText(), QString::fromLatin1(c.selected));
+    EXPECT_EQ(t->cursorPosition(), c.cursor);
+  }
+}
+
 // Requests from outside the text, or for what is not there, change nothing
 // and are answered as errors; those inside it act as the user would.
 TEST_F(TextBoxAccessibleTest, RequestsOutsideTheTextChangeNothing) {
@@ -192,11 +225,7 @@ TEST_F(TextBoxAccessibleTest, RequestsOutsideTheTextChangeNothing) {
   t->attributes(6, &s, &e);
   EXPECT_EQ(s, -1) << "attributes past the end";
   EXPECT_EQ(t->characterRect(5), QRect()) << "the end has no character";
-  t->setCursorPosition(-1);  // before the text
-  t->setCursorPosition(6);   // past its end
   t->setSelection(1, 0, 2);  // a second selection
-  t->setSelection(0, 2, 9);  // past the end
-  t->addSelection(-3, 1);    // before the start
   t->removeSelection(3);     // one that is not there
   t->scrollToSubstring(4, 9);
   edit->deleteText(3, 1);
