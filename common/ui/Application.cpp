@@ -8,6 +8,7 @@
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -38,22 +39,29 @@ struct Opening {
   std::vector<HeldMessage> held;
 };
 
-Opening *opening = nullptr;
+std::atomic<Opening *> opening = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+const char *OrNull(const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); }
 
 // Qt ends a start-up that found no platform it could open with a fatal
 // message, and aborts once the handler returns; this handler does not
 // return from it.
 void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-  const std::scoped_lock hold(opening->lock);
+  Opening *const now = opening.load();
+  if (!now) {  // a thread that took this handler just before it was replaced
+    if (previousHandler) previousHandler(type, context, text);
+    return;
+  }
+  const std::scoped_lock hold(now->lock);
   if (type == QtFatalMsg) {
-    opening->output->Drop();
-    std::fprintf(stderr, "%s: no display could be opened (%s).\n", opening->program,
-                 qPrintable(TriedDisplays(opening->chosenPlatform)));
+    now->output->Drop();
+    std::fprintf(stderr, "%s: no display could be opened (%s).\n", now->program,
+                 qPrintable(TriedDisplays(now->chosenPlatform)));
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
   }
-  opening->held.push_back(
-      {type, context.file, context.line, context.function, context.category, text});
+  now->held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
@@ -64,17 +72,17 @@ std::unique_ptr<QApplication> OpenApplication(int &argc, char **argv, const char
   HeldErrorOutput output;
   state.output = &output;
   opening = &state;
-  const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+  previousHandler = qInstallMessageHandler(HoldMessage);
   auto app = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(previous);
+  qInstallMessageHandler(previousHandler);
   opening = nullptr;
   output.Release();
   // A platform that was tried and failed before one opened (qt.qpa.xcb,
   // qt.qpa.plugin) is no news to the user.
   for (const HeldMessage &m : state.held) {
     if (m.category.startsWith("qt.qpa.")) continue;
-    const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
-                                     m.category.constData());
+    const QMessageLogContext context(OrNull(m.file), m.line, OrNull(m.function),
+                                     OrNull(m.category));
     qt_message_output(m.type, context, m.text);
   }
   return app;
