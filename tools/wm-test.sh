@@ -34,7 +34,21 @@ case $which in
   *) echo "usage: tools/wm-test.sh PROGRAM tenselle|casora" >&2; exit 2 ;;
 esac
 
-fail() { echo "FAIL: $*"; exit 1; }
+# A failure shows what was on the display then, and the last words of the
+# window manager and of the program.
+fail() {
+  echo "FAIL: $*"
+  local id
+  for id in $(xdotool search --name . 2>/dev/null); do
+    echo "  window $id: \"$(xdotool getwindowname "$id" 2>/dev/null)\"$(viewable "$id" && echo ", shown")"
+  done
+  echo "  active: $(xdotool getactivewindow 2>/dev/null || echo none); stacking: $(stacking)"
+  echo "  openbox's log:"
+  tail -n 20 "$OPENBOX_LOG" 2>/dev/null | sed 's/^/    /'
+  echo "  the program's log:"
+  tail -n 20 "$XDG_RUNTIME_DIR/program.log" 2>/dev/null | sed 's/^/    /'
+  exit 1
+}
 ok() { echo "ok: $*"; }
 hex() { printf '0x%x' "$1"; }
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# //p' | sed 's/,//g'; }
