@@ -72,8 +72,10 @@ in_src test || { tail -60 "$FRESH_WORK/test.log"; fail "the test command failed"
 grep -E 'tests passed|newly installed' "$FRESH_WORK/test.log" | tail -2
 ok "test passed ($((SECONDS - start)) s)"
 
+# sudo, as a student's machine has it; reuse and git for the licence check.
 FRESH_ENV=(DEBIAN_FRONTEND=noninteractive)
-in_root apt-get install -y -q sudo >"$FRESH_WORK/sudo.log" 2>&1 || { cat "$FRESH_WORK/sudo.log"; exit 1; }
+in_root apt-get install -y -q sudo reuse git >"$FRESH_WORK/tools.log" 2>&1 ||
+  { cat "$FRESH_WORK/tools.log"; exit 1; }
 FRESH_ENV=()
 in_src install answer || { tail -30 "$FRESH_WORK/install.log"; fail "the install commands failed"; }
 for program in tenselle casora; do
@@ -93,9 +95,6 @@ done
 ok "uninstall removed both programs"
 
 echo "== reuse lint"
-FRESH_ENV=(DEBIAN_FRONTEND=noninteractive)
-in_root apt-get install -y -q reuse git >"$FRESH_WORK/reuse.log" 2>&1 || { cat "$FRESH_WORK/reuse.log"; exit 1; }
-FRESH_ENV=()
 # reuse takes the project's files from git's index.
 git -C "$ROOT/src" init -q
 git -C "$ROOT/src" add -A

@@ -16,25 +16,27 @@ if [[ $what != test && $what != run ]]; then
 fi
 
 source tools/packages.sh
-case $what in
-  test) ensure_packages "${SETUP_PACKAGES[@]}" ;;
-  # The programs alone: only the packages they need, no tests, no benchmarks.
-  run) ensure_packages "${RUN_PACKAGES[@]}" ;;
-esac
+# `run` builds the programs alone: only the packages they need, no tests, no
+# benchmarks.
+if [[ $what == test ]]; then
+  ensure_packages "${SETUP_PACKAGES[@]}"
+  extras=ON
+else
+  ensure_packages "${RUN_PACKAGES[@]}"
+  extras=OFF
+fi
 needs cmake ctest
 
 jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DBUILD_TESTING="$extras" -DLATIN_BUILD_BENCHMARKS="$extras"
+cmake --build build --parallel "$jobs"
+
 case $what in
   test)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-      -DBUILD_TESTING=ON -DLATIN_BUILD_BENCHMARKS=ON
-    cmake --build build --parallel "$jobs"
     cd build && ctest --output-on-failure --parallel "$jobs"
     ;;
   run)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-      -DBUILD_TESTING=OFF -DLATIN_BUILD_BENCHMARKS=OFF
-    cmake --build build --parallel "$jobs"
     build/tenselle/ui/tenselle &
     tenselle=$!
     build/casora/ui/casora &

@@ -95,31 +95,22 @@ TEST_F(TenselleTest, StartsWithTheStartSelectionPromptAndFocus) {
 }
 
 TEST_F(TenselleTest, LaysOutTheMainWindowAsDesigned) {
+  // Fut. Perfect, designed 195 twips tall (64 and 13 pixels), is as tall as
+  // the other options about the same middle, so that its indicator is whole.
   const struct {
     const char *name;
     const char *caption;
     int left, top, width, height;  // pixels at 96 DPI (15 twips each)
   } controls[] = {
-      {"Frame1", "Tense", 8, 8, 201, 89},
-      {"Option1", "Present", 8, 16, 65, 17},
-      {"Option2", "Past", 8, 40, 65, 17},
-      {"Option3", "Future", 8, 64, 65, 17},
-      {"Option4", "Perfect", 96, 16, 89, 17},
-      {"Option5", "Pluperfect", 96, 40, 89, 17},
-      // Fut. Perfect, designed 195 twips tall, is as tall as the others
-      // about the same middle, so that its indicator is whole.
-      {"Option6", "Fut. Perfect", 96, 62, 97, 17},
-      {"Frame2", "Voice", 8, 104, 201, 41},
-      {"Option7", "Active", 8, 16, 81, 17},
-      {"Option8", "Passive", 96, 16, 89, 17},
-      {"Frame3", "Conjugation", 8, 152, 201, 41},
-      {"Option9", "1st", 8, 16, 41, 17},
-      {"Option10", "2nd", 56, 16, 49, 17},
-      {"Option11", "3rd", 104, 16, 41, 17},
-      {"Option12", "4th", 152, 16, 41, 17},
-      {"Label1", nullptr, 8, 200, 169, 33},
-      {"Text1", nullptr, 8, 232, 201, 19},
-      {"Command1", "Conjugate", 16, 256, 81, 25},
+      {"Frame1", "Tense", 8, 8, 201, 89},          {"Option1", "Present", 8, 16, 65, 17},
+      {"Option2", "Past", 8, 40, 65, 17},          {"Option3", "Future", 8, 64, 65, 17},
+      {"Option4", "Perfect", 96, 16, 89, 17},      {"Option5", "Pluperfect", 96, 40, 89, 17},
+      {"Option6", "Fut. Perfect", 96, 62, 97, 17}, {"Frame2", "Voice", 8, 104, 201, 41},
+      {"Option7", "Active", 8, 16, 81, 17},        {"Option8", "Passive", 96, 16, 89, 17},
+      {"Frame3", "Conjugation", 8, 152, 201, 41},  {"Option9", "1st", 8, 16, 41, 17},
+      {"Option10", "2nd", 56, 16, 49, 17},         {"Option11", "3rd", 104, 16, 41, 17},
+      {"Option12", "4th", 152, 16, 41, 17},        {"Label1", nullptr, 8, 200, 169, 33},
+      {"Text1", nullptr, 8, 232, 201, 19},         {"Command1", "Conjugate", 16, 256, 81, 25},
       {"Command2", "Exit", 120, 256, 81, 25},
   };
   Form1 *form1 = Form1::Instance();
