@@ -14,15 +14,7 @@ namespace bench {
 
 namespace {
 
-using tenselle::Conjugation;
-using tenselle::Tense;
-using tenselle::Voice;
-
-struct Selection {
-  Tense tense;
-  Voice voice;
-  Conjugation conjugation;
-};
+using tenselle::Selection;
 
 struct Noun {
   common::Text nominative;
@@ -39,9 +31,7 @@ common::Text Word(WordLength length, std::u16string_view ending) {
 
 std::vector<Selection> AllSelections() {
   std::vector<Selection> all;
-  for (int t = 1; t <= 6; ++t)
-    for (int v = 1; v <= 2; ++v)
-      for (int c = 1; c <= 4; ++c) all.push_back({Tense(t), Voice(v), Conjugation(c)});
+  for (size_t i = 0; i < tenselle::kSelectionCount; ++i) all.push_back(tenselle::SelectionAt(i));
   return all;
 }
 

@@ -8,6 +8,7 @@ UTF-16LE units, the way the targets read their input.
 Usage: tools/make-fuzz-seeds.py (from the repository root)
 """
 import pathlib
+import re
 import struct
 
 
@@ -19,9 +20,20 @@ def utf16(text):
 NUL, TAB, SURROGATE, ACUTE, RLM = "\0", "\t", "\ud800", "\u0301", "\u200f"
 LONGEST = "m" * 32766 + "o"
 
-# Selection byte: (tense - 1) * 8 + (voice - 1) * 4 + (conjugation - 1).
+def codes(header, enum):
+    """The enumerators of `enum class ENUM` in HEADER, in code order."""
+    body = re.search(r"enum class %s : int32_t \{([^}]*)\}" % enum, header).group(1)
+    return [name.split("=")[0].strip() for name in body.split(",") if name.strip()]
+
+
+CONJUGATION_H = pathlib.Path("tenselle/engine/Conjugation.h").read_text()
+TENSES, VOICES, CONJUGATIONS = (codes(CONJUGATION_H, e) for e in ("Tense", "Voice", "Conjugation"))
+
+
 def selection(tense, voice, conjugation):
-    return (tense - 1) * 8 + (voice - 1) * 4 + (conjugation - 1)
+    """The selection byte for the named codes, as SelectionIndex gives it."""
+    return ((TENSES.index(tense) * len(VOICES) + VOICES.index(voice)) * len(CONJUGATIONS)
+            + CONJUGATIONS.index(conjugation))
 
 
 corpora = {
@@ -40,27 +52,27 @@ corpora = {
         "longest": bytes([127, ord("o")]) + utf16(LONGEST),
     },
     "tenselle/engine/fuzz/corpus": {
-        "present-active-1": bytes([selection(1, 1, 1)]) + utf16("amo"),
-        "past-active-1": bytes([selection(2, 1, 1)]) + utf16("amare"),
-        "future-passive-3": bytes([selection(3, 2, 3)]) + utf16("rego"),
-        "present-passive-3-io": bytes([selection(1, 2, 3)]) + utf16("capio"),
-        "present-active-4-io": bytes([selection(1, 1, 4)]) + utf16("audio"),
-        "perfect-active": bytes([selection(4, 1, 2)]) + utf16("monui"),
-        "perfect-passive": bytes([selection(4, 2, 1)]) + utf16("amatus"),
-        "pluperfect-passive": bytes([selection(5, 2, 4)]) + utf16("auditum"),
-        "future-perfect-active": bytes([selection(6, 1, 3)]) + utf16("rexi"),
+        "present-active-1": bytes([selection("Present", "Active", "First")]) + utf16("amo"),
+        "past-active-1": bytes([selection("Past", "Active", "First")]) + utf16("amare"),
+        "future-passive-3": bytes([selection("Future", "Passive", "Third")]) + utf16("rego"),
+        "present-passive-3-io": bytes([selection("Present", "Passive", "Third")]) + utf16("capio"),
+        "present-active-4-io": bytes([selection("Present", "Active", "Fourth")]) + utf16("audio"),
+        "perfect-active": bytes([selection("Perfect", "Active", "Second")]) + utf16("monui"),
+        "perfect-passive": bytes([selection("Perfect", "Passive", "First")]) + utf16("amatus"),
+        "pluperfect-passive": bytes([selection("Pluperfect", "Passive", "Fourth")]) + utf16("auditum"),
+        "future-perfect-active": bytes([selection("FuturePerfect", "Active", "Third")]) + utf16("rexi"),
         "one-letter": bytes([0]) + utf16("a"),
-        "a-and-space-cut-two": bytes([selection(4, 2, 1)]) + utf16("a "),
+        "a-and-space-cut-two": bytes([selection("Perfect", "Passive", "First")]) + utf16("a "),
         "spaces-only": bytes([0]) + utf16("  "),
         "empty": bytes([0]),
         "leading-space": bytes([0]) + utf16(" amo"),
-        "capitals": bytes([selection(1, 2, 3)]) + utf16("CAPIO"),
+        "capitals": bytes([selection("Present", "Passive", "Third")]) + utf16("CAPIO"),
         "nul": bytes([0]) + utf16("am" + NUL + "o"),
-        "tab": bytes([selection(4, 1, 1)]) + utf16("amavi" + TAB),
+        "tab": bytes([selection("Perfect", "Active", "First")]) + utf16("amavi" + TAB),
         "lone-surrogate": bytes([0]) + utf16("am" + SURROGATE),
         "combining-mark": bytes([0]) + utf16("ame" + ACUTE + "o"),
         "right-to-left-mark": bytes([0]) + utf16(RLM + "amo"),
-        "longest": bytes([selection(2, 2, 2)]) + utf16(LONGEST),
+        "longest": bytes([selection("Past", "Passive", "Second")]) + utf16(LONGEST),
     },
 }
 

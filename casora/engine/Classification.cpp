@@ -40,7 +40,8 @@ NextStep ResolveAfterGender(DeclinerState &state, Gender choice) {
 
 NextStep AcceptGenitive(DeclinerState &state, common::TextView typed) {
   state.genitive = typed;
-  return common::CharCount(typed) > 2 ? NextStep::ShowCases : NextStep::RejectGenitive;
+  return common::CharCount(typed) >= kShortestGenitive ? NextStep::ShowCases
+                                                       : NextStep::RejectGenitive;
 }
 
 std::span<const Gender> GenderChoicesFor(Declension declension) {

@@ -12,6 +12,7 @@
 // every field its declension uses before ShowCases.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "casora/engine/Declension.h"
@@ -43,9 +44,13 @@ NextStep ResolveAfterDeclension(DeclinerState &state, Declension choice);
 // third.
 NextStep ResolveAfterGender(DeclinerState &state, Gender choice);
 
+// The fewest characters, spaces included, that a typed genitive singular may
+// have.
+inline constexpr int32_t kShortestGenitive = 3;
+
 // Stores `typed` as the genitive, untrimmed, even when it is then rejected.
-// More than two characters, spaces included ("ab "), give ShowCases; fewer
-// give RejectGenitive.
+// A genitive of kShortestGenitive characters or more, spaces included
+// ("ab "), gives ShowCases; a shorter one gives RejectGenitive.
 NextStep AcceptGenitive(DeclinerState &state, common::TextView typed);
 
 // The genders the gender question offers: Masculine and Neuter in the second

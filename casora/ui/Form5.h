@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Casora's Genitive Singular question: the box is emptied whenever the
-// window is activated; a genitive of fewer than three characters is
-// refused with a warning and the window stays up with its text.
+// window is activated; a genitive shorter than the engine allows
+// (kShortestGenitive) is refused with a warning and the window stays up
+// with its text.
 #pragma once
 
 #include "common/ui/Form.h"

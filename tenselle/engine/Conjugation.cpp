@@ -51,17 +51,26 @@ constexpr ConjugationRule kRules[] = {
 };
 // clang-format on
 
-constexpr size_t kTenseCount = 6, kVoiceCount = 2, kConjugationCount = 4;
+// Each list of codes is in code order, and each selection index names its
+// own selection.
+constexpr bool CodesAndIndicesAgree() {
+  for (size_t i = 0; i < kTenses.size(); ++i)
+    if (static_cast<size_t>(kTenses[i]) != i + 1) return false;
+  for (size_t i = 0; i < kVoices.size(); ++i)
+    if (static_cast<size_t>(kVoices[i]) != i + 1) return false;
+  for (size_t i = 0; i < kConjugations.size(); ++i)
+    if (static_cast<size_t>(kConjugations[i]) != i + 1) return false;
+  for (size_t i = 0; i < kSelectionCount; ++i)
+    if (SelectionIndex(SelectionAt(i)) != i) return false;
+  return true;
+}
+static_assert(CodesAndIndicesAgree(), "a code is its place in its list plus 1");
 
 constexpr size_t Cell(Tense tense, Voice voice, Conjugation conjugation, bool endsWithIo) {
-  return (((static_cast<size_t>(tense) - 1) * kVoiceCount + (static_cast<size_t>(voice) - 1)) *
-              kConjugationCount +
-          (static_cast<size_t>(conjugation) - 1)) *
-             2 +
-         (endsWithIo ? 1 : 0);
+  return SelectionIndex({tense, voice, conjugation}) * 2 + (endsWithIo ? 1 : 0);
 }
 
-constexpr size_t kCellCount = kTenseCount * kVoiceCount * kConjugationCount * 2;
+constexpr size_t kCellCount = kSelectionCount * 2;
 
 // The row serving each (tense, voice, conjugation, ends-with-"io") cell,
 // worked out from kRules when compiling; a cell served by no row or by two
@@ -71,11 +80,11 @@ constexpr std::array<uint8_t, kCellCount> BuildRuleIndex() {
   std::array<int, kCellCount> served{};
   for (size_t row = 0; row < std::size(kRules); ++row) {
     const ConjugationRule &rule = kRules[row];
-    for (int c = 1; c <= static_cast<int>(kConjugationCount); ++c) {
-      if (!(rule.conjugations & Conj(Conjugation(c)))) continue;
+    for (Conjugation c : kConjugations) {
+      if (!(rule.conjugations & Conj(c))) continue;
       for (bool io : {false, true}) {
         if (rule.io != Any && (rule.io == Yes) != io) continue;
-        const size_t cell = Cell(rule.tense, rule.voice, Conjugation(c), io);
+        const size_t cell = Cell(rule.tense, rule.voice, c, io);
         index[cell] = static_cast<uint8_t>(row);
         ++served[cell];
       }
@@ -92,8 +101,8 @@ bool IsValid(Tense tense, Voice voice, Conjugation conjugation) {
   const auto inRange = [](auto code, size_t count) {
     return static_cast<int32_t>(code) >= 1 && static_cast<size_t>(code) <= count;
   };
-  return inRange(tense, kTenseCount) && inRange(voice, kVoiceCount) &&
-         inRange(conjugation, kConjugationCount);
+  return inRange(tense, kTenses.size()) && inRange(voice, kVoices.size()) &&
+         inRange(conjugation, kConjugations.size());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,40 @@ enum class Tense : int32_t {
 enum class Voice : int32_t { Active = 1, Passive = 2 };
 
 enum class Conjugation : int32_t { First = 1, Second = 2, Third = 3, Fourth = 4 };
+
+// Every code of each choice, in code order; a code is its index here plus 1.
+inline constexpr std::array kTenses = {Tense::Present, Tense::Past,       Tense::Future,
+                                       Tense::Perfect, Tense::Pluperfect, Tense::FuturePerfect};
+inline constexpr std::array kVoices = {Voice::Active, Voice::Passive};
+inline constexpr std::array kConjugations = {Conjugation::First, Conjugation::Second,
+                                             Conjugation::Third, Conjugation::Fourth};
+
+// One tense, voice and conjugation.
+struct Selection {
+  Tense tense;
+  Voice voice;
+  Conjugation conjugation;
+};
+
+// The number of selections, and each one's index below it: the tense's
+// code counts most, then the voice's, then the conjugation's, each from 0
+// (Present Active First is 0, Present Active Second 1, Present Passive First
+// 4). Fuzz inputs name their selection by this index, in their first byte.
+inline constexpr size_t kSelectionCount = kTenses.size() * kVoices.size() * kConjugations.size();
+
+constexpr size_t SelectionIndex(Selection s) {
+  return ((static_cast<size_t>(s.tense) - 1) * kVoices.size() +
+          (static_cast<size_t>(s.voice) - 1)) *
+             kConjugations.size() +
+         (static_cast<size_t>(s.conjugation) - 1);
+}
+
+// The selection at `index`, which must be below kSelectionCount.
+constexpr Selection SelectionAt(size_t index) {
+  return {kTenses[index / kConjugations.size() / kVoices.size()],
+          kVoices[index / kConjugations.size() % kVoices.size()],
+          kConjugations[index % kConjugations.size()]};
+}
 
 // First, second and third person singular, then the same three plural.
 using PersonForms = std::array<common::Text, 6>;

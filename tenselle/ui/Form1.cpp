@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <iterator>
+
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
@@ -31,11 +33,13 @@ struct OptionDesign {
 };
 
 // The first option of each group: Tense, Voice and Conjugation codes count
-// from there.
-constexpr size_t kFirstTense = 0, kFirstVoice = 6, kFirstConjugation = 8, kOptionCount = 12;
+// from there, one option for each code.
+constexpr size_t kFirstTense = 0, kFirstVoice = kFirstTense + kTenses.size(),
+                 kFirstConjugation = kFirstVoice + kVoices.size(),
+                 kOptionCount = kFirstConjugation + kConjugations.size();
 
 // clang-format off
-constexpr OptionDesign kOptions[kOptionCount] = {
+constexpr OptionDesign kOptions[] = {
   {"Present",      0, 120,  240, 975,  255, &Form1::Option1_Click},
   {"Past",         0, 120,  600, 975,  255, &Form1::Option2_Click},
   {"Future",       0, 120,  960, 975,  255, &Form1::Option3_Click},
@@ -50,6 +54,7 @@ constexpr OptionDesign kOptions[kOptionCount] = {
   {"4th",          2, 2280, 240, 615,  255, &Form1::Option12_Click},
 };
 // clang-format on
+static_assert(std::size(kOptions) == kOptionCount, "one option for each code of each group");
 
 constexpr char16_t kTooShortWarning[] = u"A verb part must consist of at least 2 letters.";
 
@@ -90,7 +95,8 @@ Form1::Form1()
   }
 
   // Read out in full: a screen reader says "fut" for the abbreviation.
-  options_[5]->setAccessibleName(QStringLiteral("Future perfect"));
+  options_[kFirstTense + static_cast<size_t>(Tense::FuturePerfect) - 1]->setAccessibleName(
+      QStringLiteral("Future perfect"));
 
   label1_ = new QLabel(Client());
   common::Place(label1_, QStringLiteral("Label1"), 120, 3000, 2535, 495);

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "common/ui/Form.h"
+#include "tenselle/engine/Conjugation.h"
 
 class QLabel;
 class QLineEdit;
@@ -57,8 +58,9 @@ class Form1 : public common::Form<Form1> {
   // nothing more from the others.
   void DescribePromptChange(QRadioButton *option, const QString &before);
 
-  // Option1 ... Option12, at index code - 1 of their group's order.
-  std::array<QRadioButton *, 12> options_;
+  // Option1 ... Option12: the tenses, the voices, then the conjugations,
+  // each group in code order.
+  std::array<QRadioButton *, kTenses.size() + kVoices.size() + kConjugations.size()> options_;
   QLabel *label1_;
   QLineEdit *text1_;
   QPushButton *command1_;

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Check(state.genitive == typedGenitive, "the genitive is stored as typed");
         break;
       case NextStep::RejectGenitive:
-        Check(typedGenitive.size() < 3,
-              "only a genitive of fewer than three characters is refused");
+        Check(common::CharCount(typedGenitive) < casora::kShortestGenitive,
+              "only a genitive shorter than the shortest allowed is refused");
         step = casora::AcceptGenitive(state, common::Text(typedGenitive) + u"xyz");
         break;
       case NextStep::ShowCases:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Fuzzes ConjugateVerb with any typed part under any of the 48 selections:
+// Fuzzes ConjugateVerb with any typed part under any selection:
 // six forms that all begin with the same stem cut from the trimmed part, or
 // a rejection that leaves the forms as they were -- never anything else.
 #include <cstddef>
@@ -15,10 +15,8 @@ using common::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   common::fuzzing::FuzzInput input(data, size);
-  const uint8_t selection = input.TakeByte() % 48;
-  const auto tense = tenselle::Tense(selection / 8 + 1);
-  const auto voice = tenselle::Voice(selection / 4 % 2 + 1);
-  const auto conjugation = tenselle::Conjugation(selection % 4 + 1);
+  const auto [tense, voice, conjugation] =
+      tenselle::SelectionAt(input.TakeByte() % tenselle::kSelectionCount);
   const common::Text part = input.TakeText();
 
   const tenselle::PersonForms before = {u"1", u"2", u"3", u"4", u"5", u"6"};

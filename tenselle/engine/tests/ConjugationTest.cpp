@@ -14,9 +14,6 @@ using enum Tense;
 using enum Voice;
 using enum Conjugation;
 
-constexpr Tense kTenses[] = {Present, Past, Future, Perfect, Pluperfect, FuturePerfect};
-constexpr Voice kVoices[] = {Active, Passive};
-constexpr Conjugation kConjugations[] = {First, Second, Third, Fourth};
 
 std::string Utf8(const common::Text &s) {
   std::string out;

@@ -608,7 +608,8 @@ TEST_F(TenselleTest, EnterConjugatesFromEveryControl) {
   Form1 *form1 = Form1::Instance();
   TypePart(QStringLiteral("amo"));
   QStringList controls = {QStringLiteral("Text1")};
-  for (int o = 1; o <= 12; ++o) controls << QStringLiteral("Option%1").arg(o);
+  const size_t optionCount = kTenses.size() + kVoices.size() + kConjugations.size();
+  for (size_t o = 1; o <= optionCount; ++o) controls << QStringLiteral("Option%1").arg(o);
   for (const QString &name : controls) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_TRUE(common::testing::WaitUntilActive(form1));
