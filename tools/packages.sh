@@ -5,9 +5,10 @@
 # tools/check-packages.py checks that every command a script declares comes
 # from one of these lists (or from what they pull in).
 
-# tools/setup.sh run: what building and running both programs needs, and
-# making the .deb (CPack reads the binaries' type with file).
-RUN_PACKAGES=(build-essential cmake file qt6-base-dev fonts-liberation2)
+# tools/setup.sh run: what building and running both programs needs (GIO's
+# header, for the calls into GNOME's settings), and making the .deb (CPack
+# reads the binaries' type with file).
+RUN_PACKAGES=(build-essential cmake file qt6-base-dev libglib2.0-dev fonts-liberation2)
 
 # tools/setup.sh test: the build with its tests and benchmarks (valgrind for
 # the press probes' callgrind.h), and every test ctest runs (Xvfb, the

@@ -47,6 +47,9 @@ Form1::Form1()
 
 void Form1::Command1_Click() {
   const NextStep step = ClassifyNominative(Module1::State(), common::FromQString(text1_->text()));
+  // The design's two orders: the cases are shown before this window is
+  // disabled, a question after. Either way ends the same, this window
+  // disabled and the one shown active, since Show activates it.
   if (step == NextStep::ShowCases) {
     Module1::ShowStep(step);
     setEnabled(false);

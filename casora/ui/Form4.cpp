@@ -4,14 +4,12 @@
 #include "casora/ui/Form4.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <span>
 
-#include "casora/ui/Form1.h"
 #include "casora/ui/Module1.h"
-#include "common/ui/FormLabels.h"
 #include "common/ui/Look.h"
+#include "common/ui/ParadigmLabels.h"
 #include "common/ui/QtText.h"
 
 namespace casora {
@@ -34,11 +32,11 @@ Form4::Form4()
     common::Place(label, QStringLiteral("Label%1").arg(i + 1), plural ? 1680 : 120,
                   120 + 360 * static_cast<int>(i % 5), 1335, 255);
     label->setAutoFillBackground(true);
-    common::MakeFormLabel(label, QString::fromLatin1(kCases[i]));
+    common::MakeParadigmLabel(label, QString::fromLatin1(kCases[i]));
     labels_[i] = label;
   }
   const std::span<QLabel *const> labels(labels_);
-  common::MakeFormsCopyable(this, labels.first(5), labels.last(5));
+  common::MakeParadigmCopyable(this, labels.first(5), labels.last(5));
   command1_ = new QPushButton(QStringLiteral("New Word"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1920, 1455, 375);
   command1_->setDefault(true);
@@ -53,15 +51,12 @@ void Form4::Form_Activate() {
                  QStringLiteral(" declined:"));
   const CaseForms forms = CasesOf(state);
   for (size_t i = 0; i < labels_.size(); ++i)
-    common::SetForm(labels_[i], common::ToQString(forms[i]));
+    common::ShowInflection(labels_[i], common::ToQString(forms[i]));
 }
 
 void Form4::Command1_Click() {
-  Form1 *form1 = Form1::Instance();
-  form1->Text1()->clear();
-  form1->setEnabled(true);
-  form1->SetFocus();
-  Hide();
+  Module1::StartOver();
+  ReturnToMain();
 }
 
 void Form4::Form_Unload() { Module1::StartOver(); }

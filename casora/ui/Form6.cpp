@@ -5,7 +5,6 @@
 
 #include <QPushButton>
 
-#include "casora/ui/Form1.h"
 #include "casora/ui/Module1.h"
 #include "common/ui/About.h"
 
@@ -21,12 +20,7 @@ Form6::Form6()
   connect(command1_, &QPushButton::clicked, this, &Form6::Command1_Click);
 }
 
-void Form6::Command1_Click() {
-  Form1 *form1 = Form1::Instance();
-  form1->setEnabled(true);
-  form1->SetFocus();
-  Hide();
-}
+void Form6::Command1_Click() { ReturnToMain(); }
 
 void Form6::Form_Unload() { Module1::StartOver(); }
 

@@ -41,9 +41,8 @@ void ShowStep(NextStep step) {
 }
 
 void StartOver() {
-  Form1 *form1 = Form1::Instance();
-  form1->setEnabled(true);
-  form1->Text1()->clear();
+  common::FormBase::EnableMain();
+  Form1::Instance()->Text1()->clear();
 }
 
 }  // namespace casora::Module1

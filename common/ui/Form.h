@@ -28,22 +28,16 @@
 // is refused, and activating it brings the program's window that is up to
 // the front instead.
 //
-// Keys: Enter presses the focused push button, and anywhere else in the
-// window it clicks the window's default button, whatever the platform theme
-// makes of Enter on an option button. Only buttons made default with
-// setDefault are default buttons. Escape does nothing. Tab and Shift+Tab
-// enter a group of option buttons at its selected option and leave it past
-// the others; within a group the arrow keys move to the option before (Up,
-// Left) or after (Down, Right) in the order the options were built, round
-// from the last to the first, and select it. A window shown or given the
-// focus after a key shows its focus at once, as after a Tab.
+// Every window takes the keys of WindowKeys.h (Enter, Tab and the arrows
+// in option groups) before its focused control; Escape does nothing. A
+// window shown or given the focus after a key shows its focus at once, as
+// after a Tab.
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 
-class QAbstractButton;
 class QCloseEvent;
 class QEvent;
 class QMenu;
@@ -51,8 +45,6 @@ class QPushButton;
 class QWidget;
 
 namespace common {
-
-class SpokenNotice;
 
 enum class WindowKind {
   Main,       // the program's start-up window; a close and a minimise button
@@ -80,6 +72,18 @@ class FormBase : public QDialog {
   // program.
   void Command2_Click();
 
+  // The program's main window (WindowKind::Main), once it is built; null
+  // before.
+  static FormBase *Main();
+
+  // Enables the main window again, where it is built.
+  static void EnableMain();
+
+  // Back from this secondary window to the main window: enables the main
+  // window, activates it (raising its Form_Activate once, restoring it if
+  // minimised) with the focus on its focus widget, and hides this window.
+  void ReturnToMain();
+
  protected:
   // A window with `caption` whose client area, below any menu bar, is
   // `clientWidth` by `clientHeight` twips. Controls are placed on Client().
@@ -94,13 +98,6 @@ class FormBase : public QDialog {
   // The window's Exit push button, Command2, at `left`, `top`, `width` and
   // `height` twips on Client(); a click runs Command2_Click.
   QPushButton *AddExitButton(int left, int top, int width, int height);
-
-  // Has a screen reader read `text` when the user has just selected
-  // `option` with Space, the focus on it: a screen reader reads such a
-  // selection as only "selected", while a selection made with an arrow key
-  // comes with the focus and is read with the option's description. Does
-  // nothing for a selection made otherwise.
-  void ReadAfterSpaceSelection(QAbstractButton *option, const QString &text);
 
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
@@ -117,8 +114,8 @@ class FormBase : public QDialog {
 
   virtual void ForgetInstance() = 0;
   // Settles what the controls built by the window's constructor share:
-  // push buttons are default only where set so, frames are drawn classic,
-  // and the window takes its fixed size.
+  // push buttons are default only where set so, and the window takes its
+  // fixed size.
   void FinishControls();
   void NoteActivation();
   void PassActivationOn();
@@ -126,7 +123,6 @@ class FormBase : public QDialog {
   void PlaceBeforeShowing();
 
   WindowKind kind_;
-  SpokenNotice *notice_ = nullptr;
   QWidget *client_;
   bool placed_ = false;
 };

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/ui/FrameStyle.h"
+#include "common/ui/DesignStyle.h"
 #include "common/ui/HighContrast.h"
 
 namespace common {
@@ -110,7 +110,7 @@ QFont Proportional(const QFont &desktop) {
 }  // namespace
 
 void UseDesignLook() {
-  QApplication::setStyle(FrameStyle::Instance());
+  QApplication::setStyle(DesignStyle::Instance());
   static constexpr const char *kKeep[] = {"QMenu", "QMenuBar", "QMessageBox"};
   std::vector<QFont> kept;
   for (const char *className : kKeep) kept.push_back(Proportional(QApplication::font(className)));

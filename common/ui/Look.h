@@ -39,7 +39,7 @@ void Place(QWidget *widget, const QString &controlName, int left, int top, int w
 // The design font: bold 8.25 point, "MS Sans Serif" or else Liberation Sans.
 QFont DesignFont();
 
-// Makes the programs' style (FrameStyle) the application's style, and the
+// Makes the programs' style (DesignStyle) the application's style, and the
 // design font the application's font, before any window is built, so that
 // no control first lays its text out in another font; menus, menu bars,
 // message boxes and tooltips keep the fonts they had, unless one comes out

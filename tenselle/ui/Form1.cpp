@@ -16,6 +16,7 @@
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
+#include "common/ui/workarounds/SpaceSelectionReading.h"
 #include "tenselle/engine/Prompt.h"
 #include "tenselle/ui/Form2.h"
 #include "tenselle/ui/Form3.h"
@@ -134,7 +135,7 @@ void Form1::DescribePromptChange(QRadioButton *option, const QString &before) {
         each == option && label1_->text() != before ? label1_->text() : QString();
     if (each->accessibleDescription() != description) each->setAccessibleDescription(description);
   }
-  if (label1_->text() != before) ReadAfterSpaceSelection(option, label1_->text());
+  if (label1_->text() != before) common::ReadAfterSpaceSelection(option, label1_->text());
 }
 
 void Form1::Form_Unload() { common::EndProgram(); }

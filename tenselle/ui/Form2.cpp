@@ -4,14 +4,12 @@
 #include "tenselle/ui/Form2.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <span>
 
-#include "common/ui/FormLabels.h"
 #include "common/ui/Look.h"
+#include "common/ui/ParadigmLabels.h"
 #include "common/ui/QtText.h"
-#include "tenselle/ui/Form1.h"
 #include "tenselle/ui/Module1.h"
 
 namespace tenselle {
@@ -41,11 +39,11 @@ Form2::Form2()
     common::Place(label, QStringLiteral("Label1_%1").arg(i), kLabelPositions[i].left,
                   kLabelPositions[i].top, 1695, 255);
     label->setAutoFillBackground(true);
-    common::MakeFormLabel(label, QString::fromLatin1(kPersons[i]));
+    common::MakeParadigmLabel(label, QString::fromLatin1(kPersons[i]));
     label1_[i] = label;
   }
   const std::span<QLabel *const> labels(label1_);
-  common::MakeFormsCopyable(this, labels.first(3), labels.last(3));
+  common::MakeParadigmCopyable(this, labels.first(3), labels.last(3));
   command1_ = new QPushButton(QStringLiteral("Conjugate Another"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 1200, 1815, 375);
   AddExitButton(2040, 1200, 1815, 375);
@@ -56,17 +54,11 @@ Form2::Form2()
 void Form2::Form_Activate() {
   const PersonForms &forms = Module1::State().forms;
   for (size_t i = 0; i < label1_.size(); ++i)
-    common::SetForm(label1_[i], common::ToQString(forms[i]));
+    common::ShowInflection(label1_[i], common::ToQString(forms[i]));
 }
 
-void Form2::Command1_Click() {
-  Form1 *form1 = Form1::Instance();
-  form1->setEnabled(true);
-  Hide();
-  form1->SetFocus();
-  form1->Text1()->setFocus();
-}
+void Form2::Command1_Click() { ReturnToMain(); }
 
-void Form2::Form_Unload() { Form1::Instance()->setEnabled(true); }
+void Form2::Form_Unload() { EnableMain(); }
 
 }  // namespace tenselle

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "common/ui/About.h"
-#include "tenselle/ui/Form1.h"
 
 namespace tenselle {
 
@@ -20,11 +19,8 @@ Form3::Form3()
   connect(command1_, &QPushButton::clicked, this, &Form3::Command1_Click);
 }
 
-void Form3::Command1_Click() {
-  Form1::Instance()->setEnabled(true);
-  Hide();
-}
+void Form3::Command1_Click() { ReturnToMain(); }
 
-void Form3::Form_Unload() { Form1::Instance()->setEnabled(true); }
+void Form3::Form_Unload() { EnableMain(); }
 
 }  // namespace tenselle

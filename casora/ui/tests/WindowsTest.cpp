@@ -69,7 +69,7 @@ void Answer(QWidget *window) {
   QTest::keyClick(Control<QPushButton>(window, QStringLiteral("Command1")), Qt::Key_Return);
 }
 
-QStringList FormsShown() {
+QStringList InflectionsShown() {
   QStringList shown;
   for (int i = 1; i <= 10; ++i)
     shown << Control<QLabel>(Form4::Instance(), QStringLiteral("Label%1").arg(i))->text();
@@ -330,7 +330,7 @@ TEST_F(CasoraTest, EveryRoadAsksOnlyWhatTheEndingLeavesOpen) {
     }
     EXPECT_EQ(met, w.windows);
     EXPECT_EQ(Form4::Instance()->windowTitle(), w.caption);
-    EXPECT_EQ(FormsShown(), w.forms);
+    EXPECT_EQ(InflectionsShown(), w.forms);
     Answer(Form4::Instance());  // New Word
     EXPECT_TRUE(SecondaryWindowsUp().isEmpty());
   }
@@ -387,7 +387,7 @@ TEST_F(CasoraTest, QuestionWindowsResetWhenActivatedAgain) {
   Form5 *form5 = Form5::Instance();
   QTest::keyClicks(form5->Text1(), QStringLiteral("legis"));
   Answer(form5);
-  EXPECT_EQ(FormsShown()[6], QStringLiteral("legum"));
+  EXPECT_EQ(InflectionsShown()[6], QStringLiteral("legum"));
   Answer(Form4::Instance());
 
   EnterNominative(QStringLiteral("rex"));
@@ -434,7 +434,7 @@ TEST_F(CasoraTest, ShortGenitiveWarnsAndTheWindowKeepsItsText) {
   QTest::keyClicks(form5->Text1(), QStringLiteral("regis"));
   Answer(form5);
   EXPECT_EQ(SecondaryWindowsUp(), QStringList{"Form4"});
-  EXPECT_EQ(FormsShown()[6], QStringLiteral("regum"));
+  EXPECT_EQ(InflectionsShown()[6], QStringLiteral("regum"));
 }
 
 TEST_F(CasoraTest, TitleBarCloseAbandonsTheWordAndEmptiesTheBox) {
@@ -553,7 +553,7 @@ TEST_F(CasoraTest, CtrlCCopiesTheFormsAsAGridAndEachLabelNamesItsCase) {
                          "accusative singular", "ablative singular", "nominative plural",
                          "genitive plural",     "dative plural",     "accusative plural",
                          "ablative plural"};
-  const QStringList forms = FormsShown();
+  const QStringList forms = InflectionsShown();
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(cases[i]);
     auto *label = Control<QLabel>(form4, QStringLiteral("Label%1").arg(i + 1));
@@ -608,7 +608,7 @@ TEST_F(CasoraTest, EverythingCanBeDoneWithTheKeyboard) {
   TypeKeys(form5, QStringLiteral("urbis"));
   PressKey(form5, Qt::Key_Return);
   ASSERT_TRUE(Form4::Instance()->isVisible());
-  EXPECT_EQ(FormsShown()[6], QStringLiteral("urbium"));
+  EXPECT_EQ(InflectionsShown()[6], QStringLiteral("urbium"));
   PressKey(Form4::Instance(), Qt::Key_Return);  // New Word, the default button
 
   ASSERT_TRUE(common::testing::WaitUntilActive(form1));

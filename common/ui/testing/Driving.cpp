@@ -16,7 +16,7 @@
 
 #include "common/ui/HighContrast.h"
 #include "common/ui/Look.h"
-#include "common/ui/SpokenNotice.h"
+#include "common/ui/workarounds/SpokenNotice.h"
 
 namespace common::testing {
 

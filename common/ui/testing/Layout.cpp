@@ -16,7 +16,7 @@
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 
-#include "common/ui/FormLabels.h"
+#include "common/ui/ParadigmLabels.h"
 #include "common/ui/testing/QtPrinters.h"
 
 namespace common::testing {
@@ -99,7 +99,7 @@ void ExpectShowsForm(const QLabel *label, const QString &form) {
   EXPECT_EQ(label->textFormat(), Qt::PlainText) << "markup in a typed word would be rendered";
   EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
       << "cut off: " << shown.toStdString();
-  EXPECT_EQ(FormOf(label), form);
+  EXPECT_EQ(InflectionOf(label), form);
   EXPECT_TRUE(label->accessibleName().endsWith(QStringLiteral(": ") + form))
       << label->accessibleName().toStdString();
   if (shown == form) return;

@@ -5,7 +5,7 @@
 // character, every text query at every offset answered quickly and well
 // formed, words as word navigation reads them, and requests from outside
 // the text that change nothing.
-#include "common/ui/TextBoxAccessible.h"
+#include "common/ui/workarounds/TextBoxAccessible.h"
 
 #include <gtest/gtest.h>
 

@@ -52,7 +52,7 @@ void ClickOption(const QString &name) { common::testing::ClickOption(Form1::Inst
 
 QLineEdit *Text1() { return Control<QLineEdit>(Form1::Instance(), QStringLiteral("Text1")); }
 
-QStringList FormsShown() {
+QStringList InflectionsShown() {
   QStringList shown;
   for (int i = 0; i < 6; ++i)
     shown << Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i))->text();
@@ -195,7 +195,7 @@ TEST_F(TenselleTest, ConjugateByButtonOrEnterShowsTheSixForms) {
     EXPECT_FALSE(Form1::Instance()->isEnabled());
     ASSERT_TRUE(Form2::Exists());
     EXPECT_TRUE(Form2::Instance()->isVisible());
-    EXPECT_EQ(FormsShown(), QStringList({"amo", "amas", "amat", "amamus", "amatis", "amant"}));
+    EXPECT_EQ(InflectionsShown(), QStringList({"amo", "amas", "amat", "amamus", "amatis", "amant"}));
     EXPECT_TRUE(observer.messages().empty());
     Click(Form2::Instance(), QStringLiteral("Command1"));
   }
@@ -206,7 +206,7 @@ TEST_F(TenselleTest, ConjugateUsesTheSelectedRowWhateverTheTextHolds) {
   ClickOption(QStringLiteral("Option8"));
   TypePart(QStringLiteral("amo"));
   QTest::keyClick(Text1(), Qt::Key_Return);
-  EXPECT_EQ(FormsShown(),
+  EXPECT_EQ(InflectionsShown(),
             QStringList({"aus sum", "aus es", "aus est", "ai sumus", "ai estis", "ai sunt"}));
 }
 
@@ -285,7 +285,7 @@ TEST_F(TenselleTest, AnyTextEndsInSixFormsOrTheWarning) {
       EXPECT_EQ(observer.messages().size(), warningsBefore);
       EXPECT_FALSE(Form1::Instance()->isEnabled());
       ASSERT_TRUE(Form2::Instance()->isVisible());
-      const QStringList shown = FormsShown();
+      const QStringList shown = InflectionsShown();
       for (const QString &form : shown) EXPECT_FALSE(form.isEmpty());
       for (size_t i = 0; i < 6; ++i)
         common::testing::ExpectShowsForm(
@@ -355,7 +355,7 @@ TEST_F(TenselleTest, ConjugateAnotherReturnsToTheTextBoxAsItWas) {
   TypePart(QStringLiteral("amare"));
   QTest::keyClick(Text1(), Qt::Key_Return);
   EXPECT_EQ(Form2::Instance(), form2) << "hidden, not destroyed";
-  EXPECT_EQ(FormsShown(),
+  EXPECT_EQ(InflectionsShown(),
             QStringList({"amabam", "amabas", "amabat", "amabamus", "amabatis", "amabant"}));
 }
 
@@ -371,7 +371,7 @@ TEST_F(TenselleTest, TitleBarCloseOfTheConjugationWindowReturnsAndRebuildsIt) {
   ClickOption(QStringLiteral("Option4"));
   TypePart(QStringLiteral("amavi"));
   QTest::keyClick(Text1(), Qt::Key_Return);
-  EXPECT_EQ(FormsShown(),
+  EXPECT_EQ(InflectionsShown(),
             QStringList({"amavi", "amavisti", "amavit", "amavimus", "amavistis", "amaverunt"}));
 }
 
@@ -432,12 +432,12 @@ TEST_F(TenselleTest, EveryExitEndsTheProgram) {
 TEST_F(TenselleTest, CtrlCCopiesTheFormsAsAGridAndNothingVisibleChanges) {
   TypePart(QStringLiteral("amo"));
   QTest::keyClick(Text1(), Qt::Key_Return);
-  const QStringList before = FormsShown();
+  const QStringList before = InflectionsShown();
   QApplication::clipboard()->clear();
   common::testing::PressKey(Form2::Instance(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(),
             QStringLiteral("amo\tamamus\namas\tamatis\namat\tamant\n"));
-  EXPECT_EQ(FormsShown(), before);
+  EXPECT_EQ(InflectionsShown(), before);
   EXPECT_TRUE(Form2::Instance()->isVisible());
   for (int i = 0; i < 6; ++i)
     EXPECT_TRUE(Control<QLabel>(Form2::Instance(), QStringLiteral("Label1_%1").arg(i))
@@ -475,7 +475,7 @@ TEST_F(TenselleTest, AScreenReaderHearsThePromptAndEachFormsPerson) {
   QTest::keyClick(Text1(), Qt::Key_Return);
   const char *persons[] = {"1st person singular", "2nd person singular", "3rd person singular",
                            "1st person plural",   "2nd person plural",   "3rd person plural"};
-  const QStringList forms = FormsShown();
+  const QStringList forms = InflectionsShown();
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(persons[i]);
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(
@@ -557,7 +557,7 @@ TEST_F(TenselleTest, EverythingCanBeDoneWithTheKeyboard) {
   common::testing::TypeKeys(form1, QStringLiteral("monere"));
   PressKey(form1, Qt::Key_Return);
   ASSERT_TRUE(Form2::Instance()->isVisible());
-  EXPECT_EQ(FormsShown()[0], QStringLiteral("monebar"));
+  EXPECT_EQ(InflectionsShown()[0], QStringLiteral("monebar"));
   PressKey(Form2::Instance(), Qt::Key_Escape);
   EXPECT_TRUE(Form2::Instance()->isVisible()) << "Escape does nothing";
   PressKey(Form2::Instance(), Qt::Key_Return);  // Conjugate Another has the focus

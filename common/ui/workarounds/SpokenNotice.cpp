@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/ui/SpokenNotice.h"
+#include "common/ui/workarounds/SpokenNotice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -22,6 +22,13 @@
 //     that it was done;
 //   - edits and selections inside the text are carried out as the user's
 //     would be (none on a read-only box); any other request changes nothing.
+//
+// Would be replaced by: Qt's own account of a line edit (QAccessibleLineEdit,
+// through the public QAccessible factory it is made by) once it gives the
+// same answers. Qt 6.4's loops for good when asked for the word at the
+// text's end, gives characters outside every attribute run, and reads a
+// word without the spaces after it. No Qt release is known to mend all of
+// these; TextBoxAccessibleTest holds the cases to try a new one with.
 #pragma once
 
 #include <QAccessibleWidget>

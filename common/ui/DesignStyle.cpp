@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/ui/FrameStyle.h"
+#include "common/ui/DesignStyle.h"
 
 #include <QApplication>
 #include <QColor>
@@ -116,19 +116,19 @@ void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, cons
       painter->fillRect(part, color);
 }
 
-FrameStyle::FrameStyle() = default;
+DesignStyle::DesignStyle() = default;
 
-FrameStyle *FrameStyle::Instance() {
-  static FrameStyle *const style = [] {
-    auto *s = new FrameStyle;
+DesignStyle *DesignStyle::Instance() {
+  static DesignStyle *const style = [] {
+    auto *s = new DesignStyle;
     s->setParent(qApp);
     return s;
   }();
   return style;
 }
 
-QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                 SubControl subControl, const QWidget *widget) const {
+QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                  SubControl subControl, const QWidget *widget) const {
   const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
   if (control != CC_GroupBox || !box)
     return QProxyStyle::subControlRect(control, option, subControl, widget);
@@ -137,8 +137,8 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
   return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
-void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                    QPainter *painter, const QWidget *widget) const {
+void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                     QPainter *painter, const QWidget *widget) const {
   const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
   if (control != CC_GroupBox || !box) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -155,8 +155,8 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
                box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
-void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                               QPainter *painter, const QWidget *widget) const {
+void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const {
   if (AskedContrast() != DesktopContrast::Normal) {
     if (element == PE_IndicatorRadioButton) {
       DrawHighContrastIndicator(painter, *option);
@@ -195,8 +195,8 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
   painter->restore();
 }
 
-void FrameStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                             const QWidget *widget) const {
+void DesignStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
   if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
   QStyleOptionFocusRect focus;
@@ -206,8 +206,8 @@ void FrameStyle::drawControl(ControlElement element, const QStyleOption *option,
   drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
-QIcon FrameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                               const QWidget *widget) const {
+QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                const QWidget *widget) const {
   if (standardIcon != SP_ToolBarHorizontalExtensionButton &&
       standardIcon != SP_ToolBarVerticalExtensionButton)
     return QProxyStyle::standardIcon(standardIcon, option, widget);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/ui/TextBoxAccessible.h"
+#include "common/ui/workarounds/TextBoxAccessible.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -97,8 +97,10 @@ QString Error(int *startOffset, int *endOffset) {
   return QString();
 }
 
-QAccessibleInterface *TextBoxFactory(const QString &className, QObject *object) {
-  if (className != QLatin1String("QLineEdit") || !object || !object->isWidgetType()) return nullptr;
+// Every text box is a QLineEdit itself; a control built on one (a spin
+// box's editor, say) keeps the account Qt gives it.
+QAccessibleInterface *TextBoxFactory(const QString &, QObject *object) {
+  if (!object || object->metaObject() != &QLineEdit::staticMetaObject) return nullptr;
   return new TextBoxAccessible(static_cast<QLineEdit *>(object));
 }
 

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The programs' style over the desktop's: frames drawn the classic way (an
-// etched line around the options with the caption set into its top edge,
-// the line running through the caption's middle and broken where the
-// caption stands), and the menu bar's overflow arrow, which these menu bars
-// never show, loaded only if it is ever drawn (loading it would load every
-// installed image-format plugin at start-up), and a focus frame that stands
-// out: a solid line in the text colour around the focused option's caption
-// and inside the focused push button's bevel, where the desktop's style
-// draws a faint tint or, on a default button, nothing that differs from its
-// default look; an option's indicator drawn in the text colour where the
-// desktop asks for high contrast, as are then the edges of text boxes and
-// push buttons. Everything else is the desktop's style.
+// The programs' style: the desktop's style, with what the design and its
+// readers need drawn over it, and nothing else changed.
+//   Frames: drawn the classic way, an etched line around the options with
+//   the caption set into its top edge, the line running through the
+//   caption's middle and broken where the caption stands.
+//   Focus: a solid line in the text colour around the focused option's
+//   caption and inside the focused push button's bevel, where the desktop's
+//   style draws a faint tint or, on a default button, nothing that differs
+//   from its default look.
+//   High contrast, where the desktop asks for it: an option's indicator,
+//   and the edges of text boxes and push buttons, in the text colour.
+//   Start-up: the menu bar's overflow arrow, which these menu bars never
+//   show, is loaded only if it is ever drawn (loading it would load every
+//   installed image-format plugin at start-up).
 #pragma once
 
 #include <QProxyStyle>
@@ -28,12 +30,12 @@ namespace common {
 void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, const QRect &gap,
                  const QColor &color);
 
-class FrameStyle : public QProxyStyle {
+class DesignStyle : public QProxyStyle {
   Q_OBJECT
 
  public:
   // The program-wide instance, owned by the application.
-  static FrameStyle *Instance();
+  static DesignStyle *Instance();
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                        SubControl subControl, const QWidget *widget) const override;
@@ -47,7 +49,7 @@ class FrameStyle : public QProxyStyle {
                    const QWidget *widget) const override;
 
  private:
-  FrameStyle();
+  DesignStyle();
 };
 
 }  // namespace common

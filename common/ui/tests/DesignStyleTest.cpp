@@ -3,7 +3,7 @@
 
 // A frame's outline, filled side by side where nothing but a whole-pixel
 // shift lies between it and the image, has the pixels a one-pixel pen gives.
-#include "common/ui/FrameStyle.h"
+#include "common/ui/DesignStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ QImage Blank() {
   return image;
 }
 
-TEST(FrameStyleTest, OutlineHasThePixelsOfAOnePixelPen) {
+TEST(DesignStyleTest, OutlineHasThePixelsOfAOnePixelPen) {
   const QRect bounds(4, 4, 101, 61);
   const OutlineCase cases[] = {
       {"a frame with its caption gap", QRect(4, 10, 99, 53), bounds, QRect(12, 4, 40, 13), 0},

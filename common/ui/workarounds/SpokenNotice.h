@@ -9,6 +9,11 @@
 // whole, without a role name, each time the notification appears. (Qt 6.4
 // sends the changes of a control's name or description to the screen reader
 // without their new text, so the focused control cannot carry a notice.)
+//
+// Would be replaced by: QAccessibleAnnouncementEvent, which Qt 6.8 brings
+// (Debian 13) and which has the screen reader say a text without a control
+// to carry it. Until Orca has been heard reading it there, the notice line
+// stands on every version.
 #pragma once
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/ui/FormLabels.h"
+#include "common/ui/ParadigmLabels.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -23,14 +23,14 @@ constexpr char kWhatProperty[] = "formLabelFor";
 
 }  // namespace
 
-void MakeFormLabel(QLabel *label, const QString &what) {
+void MakeParadigmLabel(QLabel *label, const QString &what) {
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setProperty(kWhatProperty, what);
   label->setAccessibleName(what);
 }
 
-void SetForm(QLabel *label, const QString &form) {
+void ShowInflection(QLabel *label, const QString &form) {
   label->setProperty(kFormProperty, form);
   const int room = label->contentsRect().width() - 2 * label->margin();
   const QString shown = label->fontMetrics().elidedText(form, Qt::ElideMiddle, room);
@@ -39,18 +39,19 @@ void SetForm(QLabel *label, const QString &form) {
   label->setAccessibleName(label->property(kWhatProperty).toString() + QStringLiteral(": ") + form);
 }
 
-QString FormOf(const QLabel *label) { return label->property(kFormProperty).toString(); }
+QString InflectionOf(const QLabel *label) { return label->property(kFormProperty).toString(); }
 
 QString GridText(std::span<QLabel *const> singular, std::span<QLabel *const> plural) {
   assert(singular.size() == plural.size() && "a grid row needs a singular and a plural");
   QString grid;
   for (size_t row = 0; row < singular.size(); ++row)
-    grid += FormOf(singular[row]) + QLatin1Char('\t') + FormOf(plural[row]) + QLatin1Char('\n');
+    grid += InflectionOf(singular[row]) + QLatin1Char('\t') + InflectionOf(plural[row]) +
+            QLatin1Char('\n');
   return grid;
 }
 
-void MakeFormsCopyable(QWidget *window, std::span<QLabel *const> singular,
-                       std::span<QLabel *const> plural) {
+void MakeParadigmCopyable(QWidget *window, std::span<QLabel *const> singular,
+                          std::span<QLabel *const> plural) {
   auto *copy = new QShortcut(QKeySequence::Copy, window);
   copy->setObjectName(QStringLiteral("copyForms"));
   QObject::connect(copy, &QShortcut::activated, window,
