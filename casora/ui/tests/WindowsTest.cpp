@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "casora/ui/Form1.h"
 #include "casora/ui/Form2.h"
@@ -74,6 +75,58 @@ QStringList InflectionsShown() {
   for (int i = 1; i <= 10; ++i)
     shown << Control<QLabel>(Form4::Instance(), QStringLiteral("Label%1").arg(i))->text();
   return shown;
+}
+
+// A window as the look checks see it: up and active, or disabled under the
+// window that is up.
+struct WindowUp {
+  QWidget *window;
+  bool active;
+};
+
+// Brings up every window of the program in turn: the questions of puer
+// (Feminine disabled, the main window disabled under them) and of rex (the
+// genitive's box empty and filled), both results and the About window; runs
+// `check` on each once its events have settled.
+void VisitEveryWindow(const std::function<void(const WindowUp &)> &check) {
+  using common::testing::WaitUntilActive;
+  const auto visit = [&](QWidget *window, bool active) {
+    SCOPED_TRACE(
+        (window->objectName() + (active ? QString() : QStringLiteral(", disabled"))).toStdString());
+    SettleEvents();
+    check({window, active});
+  };
+  const auto up = [&](QWidget *window) {
+    if (!WaitUntilActive(window)) return false;
+    visit(window, true);
+    return true;
+  };
+  ASSERT_TRUE(up(Form1::Instance()));
+  EnterNominative(QStringLiteral("puer"));
+  ASSERT_TRUE(up(Form2::Instance()));
+  ClickOption(Form2::Instance(), QStringLiteral("Option1"));
+  Answer(Form2::Instance());
+  ASSERT_TRUE(WaitUntilActive(Form3::Instance()));
+  ASSERT_FALSE(Control<QRadioButton>(Form3::Instance(), QStringLiteral("Option2"))->isEnabled());
+  visit(Form3::Instance(), true);
+  visit(Form1::Instance(), false);
+  Answer(Form3::Instance());
+  ASSERT_TRUE(up(Form4::Instance()));
+  Answer(Form4::Instance());
+
+  EnterNominative(QStringLiteral("rex"));
+  ASSERT_TRUE(up(Form2::Instance()));
+  Answer(Form2::Instance());
+  ASSERT_TRUE(up(Form3::Instance()));
+  Answer(Form3::Instance());
+  ASSERT_TRUE(up(Form5::Instance()));
+  QTest::keyClicks(Form5::Instance()->Text1(), QStringLiteral("regis"));
+  visit(Form5::Instance(), true);
+  Answer(Form5::Instance());
+  ASSERT_TRUE(up(Form4::Instance()));
+  Answer(Form4::Instance());
+  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(up(Form6::Instance()));
 }
 
 const QStringList kPuellaForms = {"puella",  "puellae",   "puellae", "puellam", "puella",
@@ -665,20 +718,9 @@ TEST_F(CasoraTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   common::testing::ExpectReadableMenus(form1);
   if (common::AskedContrast() == common::DesktopContrast::Normal) return;
   // Where a button or text box begins, seen without the grey's bevels.
-  common::testing::ExpectVisibleEdges(form1);
-  EnterNominative(QStringLiteral("rex"));
-  SettleEvents();
-  common::testing::ExpectVisibleEdges(Form2::Instance());
-  Answer(Form2::Instance());
-  SettleEvents();
-  common::testing::ExpectVisibleEdges(Form3::Instance());
-  Answer(Form3::Instance());
-  SettleEvents();
-  common::testing::ExpectVisibleEdges(Form5::Instance());
-  QTest::keyClicks(Form5::Instance()->Text1(), QStringLiteral("regis"));
-  Answer(Form5::Instance());
-  SettleEvents();
-  common::testing::ExpectVisibleEdges(Form4::Instance());
+  VisitEveryWindow([](const WindowUp &up) {
+    if (up.active) common::testing::ExpectVisibleEdges(up.window);
+  });
 }
 
 // Every text of every window, enabled and disabled, read from the rendered
@@ -689,63 +731,17 @@ class CasoraLookTest : public CasoraTest, public testing::WithParamInterface<con
 };
 
 TEST_P(CasoraLookTest, EveryTextIsReadableOnTheGrey) {
-  using common::testing::ExpectReadableText;
-  ExpectReadableText(Form1::Instance());
-  EnterNominative(QStringLiteral("puer"));
-  SettleEvents();
-  ExpectReadableText(Form2::Instance());
-  ClickOption(Form2::Instance(), QStringLiteral("Option1"));
-  Answer(Form2::Instance());
-  SettleEvents();
-  ASSERT_FALSE(Control<QRadioButton>(Form3::Instance(), QStringLiteral("Option2"))->isEnabled());
-  {
-    SCOPED_TRACE("Feminine disabled, main window disabled");
-    ExpectReadableText(Form3::Instance());
-    ExpectReadableText(Form1::Instance());
-  }
-  Answer(Form3::Instance());
-  SettleEvents();
-  ExpectReadableText(Form4::Instance());
-  Answer(Form4::Instance());
-
-  EnterNominative(QStringLiteral("rex"));
-  Answer(Form2::Instance());
-  Answer(Form3::Instance());
-  QTest::keyClicks(Form5::Instance()->findChild<QLineEdit *>(QStringLiteral("Text1")),
-                   QStringLiteral("regis"));
-  SettleEvents();
-  ExpectReadableText(Form5::Instance());
-  Answer(Form5::Instance());
-  Answer(Form4::Instance());
-  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
-  SettleEvents();
-  ExpectReadableText(Form6::Instance());
+  VisitEveryWindow([](const WindowUp &up) { common::testing::ExpectReadableText(up.window); });
 }
 
 // The focus indicator of every control stands out at 3:1 from what it is
 // drawn over, and menu text, highlighted or not, reads at 4.5:1.
 TEST_P(CasoraLookTest, FocusAndMenusStandOut) {
-  using common::testing::ExpectVisibleFocus;
-  using common::testing::WaitUntilActive;
-  ASSERT_TRUE(WaitUntilActive(Form1::Instance()));
-  ExpectVisibleFocus(Form1::Instance());
-  common::testing::ExpectReadableMenus(Form1::Instance());
-  EnterNominative(QStringLiteral("rex"));
-  for (QWidget *w :
-       {static_cast<QWidget *>(Form2::Instance()), static_cast<QWidget *>(Form3::Instance()),
-        static_cast<QWidget *>(Form5::Instance())}) {
-    ASSERT_TRUE(WaitUntilActive(w));
-    ExpectVisibleFocus(w);
-    if (w == Form5::Instance())
-      QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("regis"));
-    Answer(w);
-  }
-  ASSERT_TRUE(WaitUntilActive(Form4::Instance()));
-  ExpectVisibleFocus(Form4::Instance());
-  Answer(Form4::Instance());
-  ChooseMenu(Form1::Instance(), Qt::Key_H, Qt::Key_A);
-  ASSERT_TRUE(WaitUntilActive(Form6::Instance()));
-  ExpectVisibleFocus(Form6::Instance());
+  VisitEveryWindow([](const WindowUp &up) {
+    if (!up.active) return;
+    common::testing::ExpectVisibleFocus(up.window);
+    if (up.window == Form1::Instance()) common::testing::ExpectReadableMenus(up.window);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, CasoraLookTest, testing::Values("system", "light", "dark"));

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <functional>
 
 #include "common/ui/HighContrast.h"
 #include "common/ui/QtText.h"
@@ -62,6 +63,39 @@ QStringList InflectionsShown() {
 void TypePart(const QString &part) {
   Text1()->clear();
   QTest::keyClicks(Text1(), part);
+}
+
+// A window as the look checks see it: up and active, or disabled under the
+// window that is up.
+struct WindowUp {
+  QWidget *window;
+  bool active;
+};
+
+// Brings up every window of the program in turn, the main window also
+// disabled under the Conjugation window, and runs `check` on each once its
+// events have settled.
+void VisitEveryWindow(const std::function<void(const WindowUp &)> &check) {
+  using common::testing::WaitUntilActive;
+  Form1 *form1 = Form1::Instance();
+  const auto visit = [&](QWidget *window, bool active) {
+    SCOPED_TRACE(
+        (window->objectName() + (active ? QString() : QStringLiteral(", disabled"))).toStdString());
+    SettleEvents();
+    check({window, active});
+  };
+  ASSERT_TRUE(WaitUntilActive(form1));
+  visit(form1, true);
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntilActive(Form2::Instance()));
+  ASSERT_FALSE(form1->isEnabled());
+  visit(form1, false);
+  visit(Form2::Instance(), true);
+  Click(Form2::Instance(), QStringLiteral("Command1"));
+  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
+  ASSERT_TRUE(WaitUntilActive(Form3::Instance()));
+  visit(Form3::Instance(), true);
 }
 
 class TenselleTest : public testing::Test {
@@ -195,7 +229,8 @@ TEST_F(TenselleTest, ConjugateByButtonOrEnterShowsTheSixForms) {
     EXPECT_FALSE(Form1::Instance()->isEnabled());
     ASSERT_TRUE(Form2::Exists());
     EXPECT_TRUE(Form2::Instance()->isVisible());
-    EXPECT_EQ(InflectionsShown(), QStringList({"amo", "amas", "amat", "amamus", "amatis", "amant"}));
+    EXPECT_EQ(InflectionsShown(),
+              QStringList({"amo", "amas", "amat", "amamus", "amatis", "amant"}));
     EXPECT_TRUE(observer.messages().empty());
     Click(Form2::Instance(), QStringLiteral("Command1"));
   }
@@ -650,15 +685,9 @@ TEST_F(TenselleTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   common::testing::ExpectReadableMenus(form1);
   if (common::AskedContrast() == common::DesktopContrast::Normal) return;
   // Where a button or text box begins, seen without the grey's bevels.
-  common::testing::ExpectVisibleEdges(form1);
-  TypePart(QStringLiteral("amo"));
-  QTest::keyClick(Text1(), Qt::Key_Return);
-  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
-  common::testing::ExpectVisibleEdges(Form2::Instance());
-  Click(Form2::Instance(), QStringLiteral("Command1"));
-  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
-  ASSERT_TRUE(common::testing::WaitUntilActive(Form3::Instance()));
-  common::testing::ExpectVisibleEdges(Form3::Instance());
+  VisitEveryWindow([](const WindowUp &up) {
+    if (up.active) common::testing::ExpectVisibleEdges(up.window);
+  });
 }
 
 // Every text of every window, enabled and disabled, read from the rendered
@@ -669,41 +698,17 @@ class TenselleLookTest : public TenselleTest, public testing::WithParamInterface
 };
 
 TEST_P(TenselleLookTest, EveryTextIsReadableOnTheGrey) {
-  using common::testing::ExpectReadableText;
-  Form1 *form1 = Form1::Instance();
-  SettleEvents();
-  ExpectReadableText(form1);
-  TypePart(QStringLiteral("amo"));
-  QTest::keyClick(Text1(), Qt::Key_Return);
-  SettleEvents();
-  ASSERT_FALSE(form1->isEnabled());
-  {
-    SCOPED_TRACE("main window disabled under the Conjugation window");
-    ExpectReadableText(form1);
-  }
-  ExpectReadableText(Form2::Instance());
-  Click(Form2::Instance(), QStringLiteral("Command1"));
-  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
-  SettleEvents();
-  ExpectReadableText(Form3::Instance());
+  VisitEveryWindow([](const WindowUp &up) { common::testing::ExpectReadableText(up.window); });
 }
 
 // The focus indicator of every control stands out at 3:1 from what it is
 // drawn over, and menu text, highlighted or not, reads at 4.5:1.
 TEST_P(TenselleLookTest, FocusAndMenusStandOut) {
-  using common::testing::ExpectVisibleFocus;
-  Form1 *form1 = Form1::Instance();
-  ASSERT_TRUE(common::testing::WaitUntilActive(form1));
-  ExpectVisibleFocus(form1);
-  common::testing::ExpectReadableMenus(form1);
-  TypePart(QStringLiteral("amo"));
-  QTest::keyClick(Text1(), Qt::Key_Return);
-  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
-  ExpectVisibleFocus(Form2::Instance());
-  Click(Form2::Instance(), QStringLiteral("Command1"));
-  ChooseMenu(form1, Qt::Key_H, Qt::Key_A);
-  ASSERT_TRUE(common::testing::WaitUntilActive(Form3::Instance()));
-  ExpectVisibleFocus(Form3::Instance());
+  VisitEveryWindow([](const WindowUp &up) {
+    if (!up.active) return;
+    common::testing::ExpectVisibleFocus(up.window);
+    if (up.window == Form1::Instance()) common::testing::ExpectReadableMenus(up.window);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, TenselleLookTest, testing::Values("system", "light", "dark"));
