@@ -23,7 +23,8 @@ import sys
 
 root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), ".."))
-LIBRARIES = ("packages.sh", "session-lib.sh", "fresh-root-lib.sh")
+LIBRARIES = ("packages.sh", "session-lib.sh", "fresh-root-lib.sh", "program-facts.sh",
+             "desktop-scenario.sh")
 
 
 def from_bash(script):

@@ -74,7 +74,7 @@ as_unprivileged() {
   copy=$(mktemp -d)
   mkdir "$copy/tools" "$copy/packaging"
   install -m 755 "$program" "$copy/"
-  cp "$(dirname "$script")"/*.sh "$copy/tools/"
+  cp "$(dirname "$script")"/*.sh "$(dirname "$script")"/programs.ini "$copy/tools/"
   cp "$(dirname "$script")/../packaging"/*.desktop "$copy/packaging/"
   chmod -R a+rX "$copy"
   [[ -z ${SHOTS:-} ]] || chown nobody "$SHOTS"

@@ -1,0 +1,33 @@
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The facts of tools/programs.ini for the shell scripts. Source it.
+
+# program_fact PROGRAM FACT: the value of FACT in PROGRAM's section
+# (tenselle or casora); fails, naming it, where there is none.
+program_fact() {
+  local value
+  value=$(awk -v section="[$1]" -v fact="$2" '
+    /^\[/ {inside = $0 == section; next}
+    inside && index($0, fact " = ") == 1 {print substr($0, length(fact) + 4); found = 1; exit}
+    END {exit !found}' "$(dirname "${BASH_SOURCE[0]}")/programs.ini") || {
+    echo "tools/programs.ini: no $2 for $1" >&2
+    return 1
+  }
+  echo "$value"
+}
+
+# load_program PROGRAM: sets NAME, ENTRY, WORD, RESULT (the result window's
+# title for WORD), ABOUT and TO_WARNING from PROGRAM's facts; fails for a
+# program that has none.
+load_program() {
+  NAME=$(program_fact "$1" name) && ENTRY=$(program_fact "$1" entry) &&
+    WORD=$(program_fact "$1" word) && ABOUT=$(program_fact "$1" about) &&
+    TO_WARNING=$(program_fact "$1" to_warning) && RESULT=$(result_title "$1" "$WORD")
+}
+
+# result_title PROGRAM WORD: the title of PROGRAM's result window for WORD.
+result_title() {
+  local title
+  title=$(program_fact "$1" result) || return 1
+  echo "${title//\{word\}/$2}"
+}
