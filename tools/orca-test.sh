@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drives PROGRAM with the Orca screen reader (Debian orca, speech-dispatcher,
 # espeak-ng) listening, and checks what Orca says, read back from its debug
-# log (lines "SPEECH OUTPUT:"): opening Tenselle's Conjugation window for amo
-# speaks all six forms with their persons, opening Casora's result for
-# puella all ten forms with their cases; then, with real key presses at a
+# log (lines "SPEECH OUTPUT:"): opening the result window for the program's
+# word (tools/programs.ini) speaks every form with its person or case;
+# then, with real key presses at a
 # human pace (xdotool), the text box is read whole when the window over it
 # closes, Shift+Tab names the selected option it lands on, and (Tenselle) an
 # arrow selects the next option and reads the prompt it changed to, as does
@@ -22,9 +22,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
+source "$here/program-facts.sh"
 needs dbus-run-session Xvfb xwininfo xdotool orca pgrep py:pyatspi
+program=${1:-} which=${2:-}
+load_program "$which" 2>/dev/null || {
+  echo "usage: tools/orca-test.sh PROGRAM tenselle|casora" >&2
+  exit 2
+}
 in_private_session --accessibility --home "$0" "$@"
-program=$1 which=$2
 # Orca allows one instance per user; a screen reader in use is not replaced.
 if pgrep -x orca >/dev/null || pgrep -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null; then
   echo "FAIL: Orca is already running for this user; this test starts its own" >&2
@@ -68,6 +73,10 @@ trap cleanup EXIT
 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount'
 
 # speech [FROM]: what Orca has said, one utterance a line, from line FROM.
+# (Orca's debug log is its own, and its format changes between releases;
+# no public interface reports what a screen reader said. Speech
+# dispatcher's modules hear the same text, but through a module of one's
+# own, which is more than this test needs.)
 speech() {
   sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' *{'established.*$/\1/p" "$log" 2>/dev/null |
     tail -n +"${1:-1}"
@@ -121,6 +130,17 @@ expect_all() {  # WINDOW_LINE PAIR...: each "what: form" was said in WINDOW_LINE
   echo "ok: said all $# forms with what they are"
 }
 
+# The result window's labels for WORD as Orca reads them, "what: form",
+# one a line.
+paradigm() {
+  local labels forms i
+  IFS=';' read -ra labels <<<"$(program_fact "$which" labels)"
+  read -ra forms <<<"$(program_fact "$which" forms)"
+  for i in "${!forms[@]}"; do
+    echo "${labels[i]# }: ${forms[i]}"
+  done
+}
+
 # mark: the number of lines Orca has said so far.
 mark() { speech | wc -l; }
 # said_after MARK REGEX: whether what Orca said after MARK, its lines joined
@@ -153,18 +173,17 @@ type_text() {
 
 # The result is opened through AT-SPI (the word set, the button pressed);
 # the keyboard flows after it use real key presses.
+wait_speech "$NAME dialog"
+settle
+/usr/bin/python3 "$here/atspi/drive.py" open-result "$which" "$WORD" >/dev/null
+wait_speech "$RESULT dialog" 40
+mapfile -t pairs < <(paradigm)
+expect_all "$(speech | grep -F "$RESULT dialog")" "${pairs[@]}"
 case $which in
   tenselle)
-    wait_speech "Tenselle dialog"
-    settle
-    /usr/bin/python3 "$here/atspi/drive.py" open-result tenselle amo >/dev/null
-    wait_speech "Conjugation dialog" 40
-    expect_all "$(speech | grep -F "Conjugation dialog")" \
-      "1st person singular: amo" "2nd person singular: amas" "3rd person singular: amat" \
-      "1st person plural: amamus" "2nd person plural: amatis" "3rd person plural: amant"
     at=$(mark)
     press Return  # Conjugate Another, back to the text box
-    expect_after "$at" "(^|[ :])amo([ .]|$)" "the text box is read whole (amo) when the Conjugation window closes"
+    expect_after "$at" "(^|[ :])$WORD([ .]|$)" "the text box is read whole ($WORD) when the $RESULT window closes"
     at=$(mark)
     press shift+Tab
     # Orca 43 ends the option's name with a full stop ("1st. selected"),
@@ -176,22 +195,13 @@ case $which in
     expect_after "$at" "Past.*selected.*Enter the second part of the verb" \
       "Down selects Past and reads the prompt it changed to"
     settle
-    /usr/bin/python3 "$here/atspi/drive.py" focus-option Tenselle Perfect >/dev/null
+    /usr/bin/python3 "$here/atspi/drive.py" focus-option "$NAME" Perfect >/dev/null
     at=$(mark)
     press space
     expect_after "$at" "selected.*Enter the third part of the verb" \
       "Space on Perfect selects it and reads the prompt it changed to"
     ;;
   casora)
-    wait_speech "Casora dialog"
-    settle
-    /usr/bin/python3 "$here/atspi/drive.py" open-result casora puella >/dev/null
-    wait_speech "Here is puella declined: dialog" 40
-    expect_all "$(speech | grep -F "Here is puella declined: dialog")" \
-      "nominative singular: puella" "genitive singular: puellae" "dative singular: puellae" \
-      "accusative singular: puellam" "ablative singular: puella" \
-      "nominative plural: puellae" "genitive plural: puellarum" "dative plural: puellis" \
-      "accusative plural: puellas" "ablative plural: puellis"
     press Return  # New Word
     type_text rex
     press Return Tab  # the Declension question, and on to its OK
@@ -201,14 +211,13 @@ case $which in
     press Return Return  # 3rd, Masculine
     type_text regis
     press Return Return  # the genitive, New Word
-    type_text puella
+    type_text "$WORD"
     press alt+h a
-    expect_after "$at" "About Casora" "the About window opens"
+    expect_after "$at" "$ABOUT" "the About window opens"
     at=$(mark)
     press Return
-    expect_after "$at" "(^|[ :])puella([ .]|$)" "the text box is read whole (puella) when the About window closes"
+    expect_after "$at" "(^|[ :])$WORD([ .]|$)" "the text box is read whole ($WORD) when the About window closes"
     ;;
-  *) echo "usage: tools/orca-test.sh PROGRAM tenselle|casora" >&2; exit 2 ;;
 esac
 echo "Orca said:"
 speech | sed 's/^/  /'

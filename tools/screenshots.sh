@@ -24,6 +24,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
+source "$here/program-facts.sh"
 needs dbus-run-session Xvfb xwininfo xdotool xprop openbox import convert
 in_private_session "$0" "$@"
 no_cursor=0 root= fonts=pinned
@@ -57,13 +58,13 @@ start() {
   shift
   if [[ -n $root ]]; then
     local exec
-    exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.latinaids.${program^}.desktop")
+    exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$(program_fact "$program" entry).desktop")
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \
       DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
       NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 "${root_fonts[@]}" "$@" \
       /bin/sh -c "$exec" &
   else
-    env "${build_fonts[@]}" "$@" "$build/$program/ui/$program" &
+    env "${build_fonts[@]}" "$@" "$build/$(program_fact "$program" binary)" &
   fi
   pids+=($!)
 }
@@ -106,27 +107,29 @@ menu_shot() {
   echo "$out/$2"
 }
 
+load_program tenselle
 start tenselle
-shot Tenselle tenselle-main.png text
+shot "$NAME" tenselle-main.png text
 xdotool key shift+Tab  # to the selected conjugation, 1st
-shot Tenselle tenselle-focused-option.png
+shot "$NAME" tenselle-focused-option.png
 xdotool key alt+f
-menu_shot "$(wait_window Tenselle)" tenselle-menu.png
+menu_shot "$(wait_window "$NAME")" tenselle-menu.png
 xdotool key Escape Escape Tab  # the menu closed, back to the text box
-wait_window Tenselle >/dev/null
-xdotool type amo
+wait_window "$NAME" >/dev/null
+xdotool type "$WORD"
 xdotool key Return
-shot Conjugation tenselle-conjugation.png
+shot "$RESULT" tenselle-conjugation.png
 xdotool key Return
-wait_window Tenselle >/dev/null
+wait_window "$NAME" >/dev/null
 xdotool key alt+h a
-shot "About Tenselle" tenselle-about.png
+shot "$ABOUT" tenselle-about.png
 xdotool key Return
-wait_window Tenselle >/dev/null
+wait_window "$NAME" >/dev/null
 xdotool key alt+f e
 
+load_program casora
 start casora
-shot Casora casora-main.png text
+shot "$NAME" casora-main.png text
 xdotool type rex
 xdotool key Return
 shot Declension casora-declension.png
@@ -136,17 +139,18 @@ xdotool key Return
 shot "Genitive Singular" casora-genitive.png text
 xdotool type regis
 xdotool key Return
-shot "Here is rex declined:" casora-declined.png
+shot "$(result_title casora rex)" casora-declined.png
 xdotool key Return
-wait_window Casora >/dev/null
+wait_window "$NAME" >/dev/null
 xdotool key alt+h a
-shot "About Casora" casora-about.png
+shot "$ABOUT" casora-about.png
 xdotool key Return
-wait_window Casora >/dev/null
+wait_window "$NAME" >/dev/null
 xdotool key alt+f e
 
+load_program tenselle
 start tenselle XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-shot Tenselle tenselle-main-dark.png text
+shot "$NAME" tenselle-main-dark.png text
 xdotool key alt+f e
 
 # Under GNOME's high-contrast themes: the focus in the text box, then on an
@@ -154,13 +158,13 @@ xdotool key alt+f e
 for pair in HighContrast:high-contrast HighContrastInverse:high-contrast-inverse; do
   theme=${pair%%:*} name=${pair#*:}
   start tenselle XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
-  shot Tenselle "tenselle-$name.png" text
+  shot "$NAME" "tenselle-$name.png" text
   xdotool key shift+Tab  # to the selected conjugation, 1st
-  shot Tenselle "tenselle-$name-focused-option.png"
+  shot "$NAME" "tenselle-$name-focused-option.png"
   xdotool key alt+f
-  menu_shot "$(wait_window Tenselle)" "tenselle-$name-menu.png"
+  menu_shot "$(wait_window "$NAME")" "tenselle-$name-menu.png"
   xdotool key Escape Escape
-  wait_window Tenselle >/dev/null
+  wait_window "$NAME" >/dev/null
   xdotool key alt+f e
-  poll 10 count_is Tenselle 0 || { echo "Tenselle did not end" >&2; exit 1; }
+  poll 10 count_is "$NAME" 0 || { echo "$NAME did not end" >&2; exit 1; }
 done

@@ -12,6 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
+source "$here/program-facts.sh"
 needs dbus-run-session Xvfb xwininfo xdotool valgrind
 in_private_session "$0" "$@"
 build=${1:-build}
@@ -35,67 +36,76 @@ run() {  # NAME PROGRAM SESSION-FUNCTION
   fi
 }
 
+# take_road STEPS: takes the steps of a to_warning fact from the main
+# window, and prints the id of the window the box comes up over.
+take_road() {
+  local owner step steps
+  owner=$(wait_window "$NAME" 30)
+  IFS=';' read -ra steps <<<"$1"
+  for step in "${steps[@]}"; do
+    step=${step# }
+    case $step in
+      "type "*) xdotool key ctrl+a BackSpace; xdotool type "${step#type }"; xdotool key Return ;;
+      "key "*) xdotool key "${step#key }" ;;
+      "await "*) owner=$(wait_window "${step#await }" 30) ;;
+    esac
+  done
+  echo "$owner"
+}
+
 tenselle_session() {
+  load_program tenselle
   local main
-  main=$(wait_window Tenselle 60)
-  xdotool type amo
+  main=$(wait_window "$NAME" 60)
+  xdotool type "$WORD"
   xdotool key Return
-  wait_window Conjugation 30 >/dev/null
+  wait_window "$RESULT" 30 >/dev/null
   xdotool key Return          # Conjugate Another
-  wait_window Tenselle >/dev/null
-  xdotool key ctrl+a BackSpace
-  xdotool type a
-  xdotool key Return          # one letter: the warning
-  wait_box Tenselle "$main" 30
+  wait_window "$NAME" >/dev/null
+  take_road "$TO_WARNING" >/dev/null  # the warning
+  wait_box "$NAME" "$main" 30
   xdotool key Return          # its OK
-  wait_count Tenselle 1 30
-  wait_window Tenselle >/dev/null
+  wait_count "$NAME" 1 30
+  wait_window "$NAME" >/dev/null
   xdotool key ctrl+a BackSpace
   xdotool type amavi
   xdotool key alt+h
   xdotool key a
-  wait_window "About Tenselle" 30 >/dev/null
+  wait_window "$ABOUT" 30 >/dev/null
   xdotool key Return          # OK
-  wait_window Tenselle 30 >/dev/null
+  wait_window "$NAME" 30 >/dev/null
   xdotool key alt+f
   xdotool key e
 }
 
 casora_session() {
-  wait_window Casora 60 >/dev/null
-  xdotool type rex
-  xdotool key Return
-  wait_window Declension 30 >/dev/null
-  xdotool key Return          # 3rd
-  wait_window Gender 30 >/dev/null
-  xdotool key Return          # Masculine
+  load_program casora
+  wait_window "$NAME" 60 >/dev/null
   local genitive
-  genitive=$(wait_window "Genitive Singular" 30)
-  xdotool type is
-  xdotool key Return          # too short: the warning
-  wait_box Casora "$genitive" 30
+  genitive=$(take_road "$TO_WARNING")  # rex, 3rd, Masculine, too short a genitive
+  wait_box "$NAME" "$genitive" 30
   xdotool key Return          # its OK
-  wait_count Casora 1 30
+  wait_count "$NAME" 1 30
   wait_window "Genitive Singular" 30 >/dev/null
   xdotool key ctrl+a BackSpace
   xdotool type regis
   xdotool key Return
-  wait_window "Here is rex declined:" 30 >/dev/null
+  wait_window "$(result_title casora rex)" 30 >/dev/null
   xdotool key Return          # New Word
-  wait_window Casora 30 >/dev/null
-  xdotool type puella
+  wait_window "$NAME" 30 >/dev/null
+  xdotool type "$WORD"
   xdotool key Return
-  wait_window "Here is puella declined:" 30 >/dev/null
+  wait_window "$RESULT" 30 >/dev/null
   xdotool key Return
-  wait_window Casora 30 >/dev/null
+  wait_window "$NAME" 30 >/dev/null
   xdotool key alt+h
   xdotool key a
-  wait_window "About Casora" 30 >/dev/null
+  wait_window "$ABOUT" 30 >/dev/null
   xdotool key Return
-  wait_window Casora 30 >/dev/null
+  wait_window "$NAME" 30 >/dev/null
   xdotool key alt+f
   xdotool key e
 }
 
-run tenselle "$build/tenselle/ui/tenselle" tenselle_session
-run casora "$build/casora/ui/casora" casora_session
+run tenselle "$build/$(program_fact tenselle binary)" tenselle_session
+run casora "$build/$(program_fact casora binary)" casora_session

@@ -10,10 +10,27 @@ the same accessibility bus, with Qt's bridge on)
        drive.py open-result tenselle|casora WORD
        drive.py focus-option WINDOW OPTION
 """
+import configparser
+import pathlib
 import sys
 import time
 
 import pyatspi
+
+FACTS = configparser.ConfigParser(delimiters=("=",), interpolation=None)
+FACTS.read(pathlib.Path(__file__).resolve().parent.parent / "programs.ini")
+
+
+def result_title(which, word):
+    """The title of the program's result window for `word`."""
+    return FACTS[which]["result"].replace("{word}", word)
+
+
+def paradigm(which, forms):
+    """The result labels as a screen reader reads them: each label with its
+    form, the forms given as one text."""
+    labels = FACTS[which]["labels"].split("; ")
+    return [f"{label}: {form}" for label, form in zip(labels, forms.split(), strict=True)]
 
 
 def wait_for(what, find, timeout=15):
@@ -119,8 +136,9 @@ def result_labels(win):
 
 
 def tenselle():
-    app = application("Tenselle")
-    main = window(app, "Tenselle")
+    facts = FACTS["tenselle"]
+    app = application(facts["name"])
+    main = window(app, facts["name"])
     control(main, "radio button", "Future perfect")  # "Fut. Perfect", spelt out
     perfect = control(main, "radio button", "Perfect")
     act(perfect)
@@ -134,27 +152,25 @@ def tenselle():
     box = control(main, "text", "Enter the third part of the verb:")
     set_text(box, "amavi")
     text_queries(box)
-    act(control(main, "push button", "Conjugate"))
-    result = window(app, "Conjugation")
+    act(control(main, "push button", facts["button"]))
+    result = window(app, result_title("tenselle", "amavi"))
     labels = result_labels(result)
-    expect(labels == [
-        "1st person singular: amavi", "2nd person singular: amavisti",
-        "3rd person singular: amavit", "1st person plural: amavimus",
-        "2nd person plural: amavistis", "3rd person plural: amaverunt"],
-        "the six forms with their persons", f"got {labels}")
+    expect(labels == paradigm("tenselle", "amavi amavisti amavit amavimus amavistis amaverunt"),
+           "the six forms with their persons", f"got {labels}")
     act(control(result, "push button", "Conjugate Another"))
-    main = window(app, "Tenselle")
+    main = window(app, facts["name"])
     act(control(main, "push button", "Exit"))
 
 
 def casora():
-    app = application("Casora")
-    main = window(app, "Casora")
+    facts = FACTS["casora"]
+    app = application(facts["name"])
+    main = window(app, facts["name"])
     # Found by its name, the prompt spelt out.
-    nominative = control(main, "text", "Enter nominative singular:")
+    nominative = control(main, "text", facts["box"])
     set_text(nominative, "rex")
     text_queries(nominative)
-    act(control(main, "push button", "OK"))
+    act(control(main, "push button", facts["button"]))
 
     question = window(app, "Declension")
     third = control(question, "radio button", "3rd")
@@ -175,30 +191,22 @@ def casora():
     set_text(control(question, "text", "Please enter the genitive singular:"), "regis")
     act(control(question, "push button", "OK"))
 
-    result = window(app, "Here is rex declined:")
+    result = window(app, result_title("casora", "rex"))
     labels = result_labels(result)
-    expect(labels == [
-        "nominative singular: rex", "genitive singular: regis",
-        "dative singular: regi", "accusative singular: regem",
-        "ablative singular: rege", "nominative plural: reges",
-        "genitive plural: regum", "dative plural: regibus",
-        "accusative plural: reges", "ablative plural: regibus"],
-        "the ten forms with their cases", f"got {labels}")
+    expect(labels == paradigm("casora", "rex regis regi regem rege reges regum regibus reges regibus"),
+           "the ten forms with their cases", f"got {labels}")
     act(control(result, "push button", "New Word"))
-    main = window(app, "Casora")
+    main = window(app, facts["name"])
     act(control(main, "push button", "Exit"))
 
 
 def open_result(which, word):
     """Types `word` into the main window and presses its button, for a
     listener to hear the result window open."""
-    title, box, button = {
-        "tenselle": ("Tenselle", "Enter the first part of the verb:", "Conjugate"),
-        "casora": ("Casora", "Enter nominative singular:", "OK"),
-    }[which]
-    main = window(application(title), title)
-    set_text(control(main, "text", box), word)
-    act(control(main, "push button", button))
+    facts = FACTS[which]
+    main = window(application(facts["name"]), facts["name"])
+    set_text(control(main, "text", facts["box"]), word)
+    act(control(main, "push button", facts["button"]))
 
 
 def focus_option(title, name):
