@@ -42,6 +42,8 @@
 #   with_message_box, after_end; and desktop_notices, which prints what the
 #   desktop shows of its own accord (a banner), one a line.
 
+trap 'echo "FAIL: $(basename "$0") stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+
 # The program's wrapper: its process id, its output and its exit status
 # land beside RUN.
 RUN=$XDG_RUNTIME_DIR/program

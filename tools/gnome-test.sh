@@ -15,13 +15,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-source "$here/program-facts.sh"
 needs dbus-run-session dbus-daemon gnome-shell gdbus fusermount3 python3 setpriv
 program=${1:-} which=${2:-}
-load_program "$which" 2>/dev/null || {
-  echo "usage: tools/gnome-test.sh PROGRAM tenselle|casora" >&2
-  exit 2
-}
+program_or_usage "$which"
 # The test extension and the shell's JavaScript read below are Shell 43's
 # (Debian 12); Shell 45 and later load extensions as modules and give Eval
 # no access to the shell's own modules.
@@ -32,7 +28,6 @@ version=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
 }
 as_unprivileged "$0" "$@"
 in_private_session --home "$0" "$@"
-trap 'echo "FAIL: gnome-test.sh stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 source "$here/desktop-scenario.sh"
 DESKTOP_LOG=$XDG_RUNTIME_DIR/shell.log
 

@@ -22,13 +22,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-source "$here/program-facts.sh"
 needs dbus-run-session Xvfb xwininfo xdotool orca pgrep py:pyatspi
 program=${1:-} which=${2:-}
-load_program "$which" 2>/dev/null || {
-  echo "usage: tools/orca-test.sh PROGRAM tenselle|casora" >&2
-  exit 2
-}
+program_or_usage "$which"
 in_private_session --accessibility --home "$0" "$@"
 # Orca allows one instance per user; a screen reader in use is not replaced.
 if pgrep -x orca >/dev/null || pgrep -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null; then

@@ -31,3 +31,11 @@ result_title() {
   title=$(program_fact "$1" result) || return 1
   echo "${title//\{word\}/$2}"
 }
+
+# program_or_usage WHICH: load_program WHICH, or the calling script's usage
+# line and exit status 2 where WHICH names no program.
+program_or_usage() {
+  load_program "$1" 2>/dev/null && return
+  echo "usage: tools/$(basename "$0") PROGRAM tenselle|casora" >&2
+  exit 2
+}

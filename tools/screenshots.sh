@@ -24,7 +24,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-source "$here/program-facts.sh"
 needs dbus-run-session Xvfb xwininfo xdotool xprop openbox import convert
 in_private_session "$0" "$@"
 no_cursor=0 root= fonts=pinned

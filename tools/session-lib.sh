@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for every script that starts a display or a D-Bus session:
 # the private session, polling, a private Xvfb display, its windows and the
-# openbox window manager. Source it after tools/packages.sh, and declare the
-# commands of the helpers used (HELPER_COMMANDS) in the script's `needs`.
+# openbox window manager, and the programs' facts (tools/program-facts.sh).
+# Source it after tools/packages.sh, and declare the commands of the helpers
+# used (HELPER_COMMANDS) in the script's `needs`.
+source "$(dirname "${BASH_SOURCE[0]}")/program-facts.sh"
 
 # The commands each helper calls (tools/check-packages.py holds every script
 # that uses a helper to declaring them).

@@ -15,16 +15,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-source "$here/program-facts.sh"
 needs dbus-run-session sway swaymsg wtype Xwayland python3 setpriv
 as_unprivileged "$0" "$@"
 in_private_session "$0" "$@"
 program=${1:-} which=${2:-}
-load_program "$which" 2>/dev/null || {
-  echo "usage: tools/sway-test.sh PROGRAM tenselle|casora" >&2
-  exit 2
-}
-trap 'echo "FAIL: sway-test.sh stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+program_or_usage "$which"
 source "$here/desktop-scenario.sh"
 
 DESKTOP_LOG=$XDG_RUNTIME_DIR/sway.log

@@ -15,15 +15,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
-source "$here/program-facts.sh"
 needs dbus-run-session Xvfb xwininfo xdotool xprop wmctrl openbox
 in_private_session "$0" "$@"
 program=${1:-} which=${2:-}
-load_program "$which" 2>/dev/null || {
-  echo "usage: tools/wm-test.sh PROGRAM tenselle|casora" >&2
-  exit 2
-}
-trap 'echo "FAIL: wm-test.sh stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+program_or_usage "$which"
 start_xvfb
 pids=($XVFB_PID)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
