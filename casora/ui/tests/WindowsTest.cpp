@@ -87,13 +87,12 @@ struct WindowUp {
 // Brings up every window of the program in turn: the questions of puer
 // (Feminine disabled, the main window disabled under them) and of rex (the
 // genitive's box empty and filled), both results and the About window; runs
-// `check` on each once its events have settled.
+// `check` on each.
 void VisitEveryWindow(const std::function<void(const WindowUp &)> &check) {
   using common::testing::WaitUntilActive;
   const auto visit = [&](QWidget *window, bool active) {
     SCOPED_TRACE(
         (window->objectName() + (active ? QString() : QStringLiteral(", disabled"))).toStdString());
-    SettleEvents();
     check({window, active});
   };
   const auto up = [&](QWidget *window) {
@@ -719,7 +718,9 @@ TEST_F(CasoraTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   if (common::AskedContrast() == common::DesktopContrast::Normal) return;
   // Where a button or text box begins, seen without the grey's bevels.
   VisitEveryWindow([](const WindowUp &up) {
-    if (up.active) common::testing::ExpectVisibleEdges(up.window);
+    if (!up.active) return;
+    SettleEvents();
+    common::testing::ExpectVisibleEdges(up.window);
   });
 }
 
@@ -731,7 +732,10 @@ class CasoraLookTest : public CasoraTest, public testing::WithParamInterface<con
 };
 
 TEST_P(CasoraLookTest, EveryTextIsReadableOnTheGrey) {
-  VisitEveryWindow([](const WindowUp &up) { common::testing::ExpectReadableText(up.window); });
+  VisitEveryWindow([](const WindowUp &up) {
+    SettleEvents();
+    common::testing::ExpectReadableText(up.window);
+  });
 }
 
 // The focus indicator of every control stands out at 3:1 from what it is

@@ -16,7 +16,6 @@
 
 #include "common/ui/HighContrast.h"
 #include "common/ui/Look.h"
-#include "common/ui/workarounds/SpokenNotice.h"
 
 namespace common::testing {
 
@@ -105,21 +104,6 @@ void ExpectContrastOfTheRun(const QWidget *window) {
                           box.palette().color(QPalette::Window)),
             7.0)
       << "a message box's text";
-}
-
-ShowWatcher::ShowWatcher(QWidget *window, std::function<void(QWidget *)> shown)
-    : window_(window), shown_(std::move(shown)) {
-  QApplication::instance()->installEventFilter(this);
-}
-
-ShowWatcher::~ShowWatcher() { QApplication::instance()->removeEventFilter(this); }
-
-bool ShowWatcher::eventFilter(QObject *watched, QEvent *e) {
-  auto *widget = qobject_cast<QWidget *>(watched);
-  if (e->type() == QEvent::Show && widget && qobject_cast<SpokenNotice *>(widget->parent()) &&
-      widget->window() == window_)
-    shown_(widget);
-  return false;
 }
 
 int Pixels(const QWidget *window, int twips) { return TwipsToPixels(window, twips); }

@@ -68,19 +68,6 @@ void ExpectThemeOfTheRun();
 // otherwise the design's grey in the window.
 void ExpectContrastOfTheRun(const QWidget *window);
 
-// For its lifetime, calls `shown` with each notice that `window` puts up
-// for a screen reader to read (SpokenNotice), as it appears.
-class ShowWatcher : public QObject {
- public:
-  ShowWatcher(QWidget *window, std::function<void(QWidget *notice)> shown);
-  ~ShowWatcher() override;
-  bool eventFilter(QObject *watched, QEvent *e) override;
-
- private:
-  QWidget *window_;
-  std::function<void(QWidget *)> shown_;
-};
-
 // Pixels for a length in twips at `window`'s logical DPI.
 int Pixels(const QWidget *window, int twips);
 

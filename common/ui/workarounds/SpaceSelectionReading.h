@@ -5,12 +5,12 @@
 // "selected". A selection made with an arrow key comes with the focus and
 // is read with the option's description, which is where a window puts what
 // the selection changed; Space moves no focus, so the description is not
-// read again. This reads it through a SpokenNotice instead.
+// read again. This has a SpokenNotice read it instead.
 //
-// Would be replaced by: the screen reader reading a focused control's new
-// description as it changes, which Qt 6.4's bridge sends without its new
-// text; or, where that stays so, by saying the text with Qt 6.8's
-// QAccessibleAnnouncementEvent in place of the notice line (SpokenNotice.h).
+// Would be replaced by: the screen reader reading the focused control's
+// description again as it changes. Qt 6.4's bridge sends that change
+// without its new text; Qt 6.8's sends the text, and Orca 48 reads it, but
+// no more often than it reads this notice, so one way serves both.
 #pragma once
 
 class QAbstractButton;

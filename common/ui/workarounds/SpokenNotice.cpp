@@ -23,7 +23,7 @@ QAccessibleInterface *NoticeFactory(const QString &, QObject *object) {
 
 }  // namespace
 
-SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window), notice_(new QWidget(this)) {
+SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window) {
   static const bool installed = [] {
     QAccessible::installFactory(NoticeFactory);
     return true;
@@ -33,15 +33,17 @@ SpokenNotice::SpokenNotice(QWidget *window) : QWidget(window), notice_(new QWidg
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 0, 0);
-  notice_->setGeometry(0, 0, 0, 0);
-  notice_->hide();
-  show();  // shown with the window from now on, its notice only when put up
+  auto *notification = new QWidget(this);
+  notification->setGeometry(0, 0, 0, 0);
+  notification->hide();
+  show();  // shown with the window from now on, its notification only when put up
 }
 
 void SpokenNotice::Say(const QString &text) {
-  notice_->hide();
-  notice_->setAccessibleName(text);
-  notice_->show();
+  auto *notification = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+  notification->hide();
+  notification->setAccessibleName(text);
+  notification->show();
 }
 
 }  // namespace common

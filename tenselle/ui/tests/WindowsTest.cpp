@@ -27,6 +27,7 @@
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/Keyboard.h"
 #include "common/ui/testing/Layout.h"
+#include "common/ui/testing/NoticeWatcher.h"
 #include "common/ui/testing/ProgramObserver.h"
 #include "common/ui/testing/QtPrinters.h"
 #include "tenselle/ui/Form1.h"
@@ -73,15 +74,13 @@ struct WindowUp {
 };
 
 // Brings up every window of the program in turn, the main window also
-// disabled under the Conjugation window, and runs `check` on each once its
-// events have settled.
+// disabled under the Conjugation window, and runs `check` on each.
 void VisitEveryWindow(const std::function<void(const WindowUp &)> &check) {
   using common::testing::WaitUntilActive;
   Form1 *form1 = Form1::Instance();
   const auto visit = [&](QWidget *window, bool active) {
     SCOPED_TRACE(
         (window->objectName() + (active ? QString() : QStringLiteral(", disabled"))).toStdString());
-    SettleEvents();
     check({window, active});
   };
   ASSERT_TRUE(WaitUntilActive(form1));
@@ -530,16 +529,8 @@ TEST_F(TenselleTest, SpaceHasThePromptItChangedReadOut) {
   Form1 *form1 = Form1::Instance();
   ASSERT_TRUE(common::testing::WaitUntilActive(form1));
   QStringList notices;
-  // What a screen reader is told: the notification that appears, and its name.
-  const auto listen = [&notices](QWidget *notice) {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
-    ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), QAccessible::Notification);
-    EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
-    EXPECT_FALSE(notice->hasFocus());
-    notices << iface->text(QAccessible::Name);
-  };
-  common::testing::ShowWatcher watcher(form1, listen);
+  common::testing::NoticeWatcher watcher(form1,
+                                         [&notices](const QString &text) { notices << text; });
   auto *perfect = Control<QRadioButton>(form1, QStringLiteral("Option4"));
   perfect->setFocus();
   PressKey(form1, Qt::Key_Space);
@@ -686,7 +677,9 @@ TEST_F(TenselleTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   if (common::AskedContrast() == common::DesktopContrast::Normal) return;
   // Where a button or text box begins, seen without the grey's bevels.
   VisitEveryWindow([](const WindowUp &up) {
-    if (up.active) common::testing::ExpectVisibleEdges(up.window);
+    if (!up.active) return;
+    SettleEvents();
+    common::testing::ExpectVisibleEdges(up.window);
   });
 }
 
@@ -698,7 +691,10 @@ class TenselleLookTest : public TenselleTest, public testing::WithParamInterface
 };
 
 TEST_P(TenselleLookTest, EveryTextIsReadableOnTheGrey) {
-  VisitEveryWindow([](const WindowUp &up) { common::testing::ExpectReadableText(up.window); });
+  VisitEveryWindow([](const WindowUp &up) {
+    SettleEvents();
+    common::testing::ExpectReadableText(up.window);
+  });
 }
 
 // The focus indicator of every control stands out at 3:1 from what it is
