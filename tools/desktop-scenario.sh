@@ -40,7 +40,9 @@
 # and may define these steps of its own, which run where their names say:
 #   after_main, after_result, after_activation, before_closing_result,
 #   with_message_box, after_end; and desktop_notices, which prints what the
-#   desktop shows of its own accord (a banner), one a line.
+#   desktop shows of its own accord (a banner), one a line. The steps find
+#   the windows' ids in MAIN, SECOND (the result window), and, with the
+#   message box up, OWNER (the window under it) and BOX.
 
 trap 'echo "FAIL: $(basename "$0") stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 
@@ -189,18 +191,17 @@ run_scenario() {
   poll 5 focused "$MAIN" || fail "closing the $RESULT window does not hand the keyboard back"
   ok "closing the $RESULT window hands the keyboard back"
 
-  local owner box
-  owner=$(follow_road "$TO_WARNING")
-  poll 10 box_up "$owner" >/dev/null || fail "no message box over window $owner with the keyboard"
-  box=$(box_up "$owner")
-  above "$box" "$owner" || fail "the message box is below its window"
+  OWNER=$(follow_road "$TO_WARNING")
+  poll 10 box_up "$OWNER" >/dev/null || fail "no message box over window $OWNER with the keyboard"
+  BOX=$(box_up "$OWNER")
+  above "$BOX" "$OWNER" || fail "the message box is below its window"
   with_message_box
-  refuses "$owner" "the window behind the message box"
-  poll 5 box_up "$owner" >/dev/null || fail "the message box lost the keyboard"
+  refuses "$OWNER" "the window behind the message box"
+  poll 5 box_up "$OWNER" >/dev/null || fail "the message box lost the keyboard"
   ok "a close request to the window behind the message box is refused"
   send_keys Return # its OK
-  poll 5 focused "$owner" || fail "the window behind the message box does not get the keyboard back"
-  [[ $owner == "$MAIN" ]] || ask_close "$owner"
+  poll 5 focused "$OWNER" || fail "the window behind the message box does not get the keyboard back"
+  [[ $OWNER == "$MAIN" ]] || ask_close "$OWNER"
 
   calm || fail "something asked for attention: $(attention)"
   ok "no window asked for attention of its own"

@@ -157,8 +157,12 @@ shell "const C = imports.gi.Clutter;
 send_keys Shift_L
 
 # GNOME's own steps.
+# shot FILE: the screen, once the shell shows no banner (its own, raised by
+# the test bed, would be in the picture otherwise).
+tray_empty() { [[ -z $(desktop_notices) ]]; }
 shot() {
   [[ -n ${SHOTS:-} ]] || return 0
+  poll 10 tray_empty || fail "a banner stays up for the picture: $(desktop_notices)"
   gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
     --method org.gnome.Shell.Screenshot.Screenshot false false "$SHOTS/$1" >/dev/null
 }

@@ -45,12 +45,14 @@ pids+=($!)
 ACTIVATION=urgent
 # sway's tree, walked as sway stacks it: the tiled windows of a workspace
 # below its floating ones, and these in their order, the last on top. sway
-# does not say which window a dialog is transient for.
+# does not say which window a dialog is transient for, and it places every
+# floating window at the centre of the output, wherever the program asks
+# for it: the frames are left to sway's own step below.
 windows() {
   sway_windows | cut -f1-9
 }
-# The same lines, with the window's shell (xwayland, xdg_shell), its class
-# and whether it floats (1/0) after the title.
+# The same lines, with the window's shell (xwayland, xdg_shell), its class,
+# whether it floats (1/0) and its x, y, width and height after the title.
 sway_windows() {
   swaymsg -t get_tree | python3 -c '
 import json, sys
@@ -58,9 +60,9 @@ def walk(node, floating):
     if node.get("pid") is not None:
         r = node["rect"]
         cls = (node.get("window_properties") or {}).get("class") or node.get("app_id")
-        print(node["id"], int(node["focused"]), int(bool(node.get("urgent"))), "-",
-              r["x"], r["y"], r["width"], r["height"], node.get("name") or "",
-              node.get("shell"), cls, int(floating), sep="\t")
+        print(node["id"], int(node["focused"]), int(bool(node.get("urgent"))), "-", "-", "-", "-",
+              "-", node.get("name") or "", node.get("shell"), cls, int(floating),
+              r["x"], r["y"], r["width"], r["height"], sep="\t")
     for child in node.get("nodes", []): walk(child, floating)
     for child in node.get("floating_nodes", []): walk(child, True)
 walk(json.load(sys.stdin), False)'
@@ -109,6 +111,40 @@ after_activation() {
   ok "where sway lets it, the $RESULT window takes the keyboard back from the disabled main window"
   swaymsg focus_on_window_activation urgent >/dev/null
 }
+# centred_on_output ID: whether window ID stands at the centre of the
+# output; says where it stands otherwise.
+centred_on_output() {
+  local width height x y w h
+  read -r width height < <(swaymsg -t get_outputs |
+    python3 -c 'import json, sys; r = json.load(sys.stdin)[0]["rect"]; print(r["width"], r["height"])')
+  read -r x y w h <<<"$(sway_field "$1" 13) $(sway_field "$1" 14) $(sway_field "$1" 15) $(sway_field "$1" 16)"
+  ((2 * x + w - width <= 2 && width - 2 * x - w <= 2 && 2 * y + h - height <= 2 &&
+    height - 2 * y - h <= 2)) && return
+  echo "window $1 stands at $x,$y ${w}x$h on the ${width}x$height output" >&2
+  return 1
+}
+# sway puts a floating window at the centre of the output, not over the
+# main window once that has been moved, whatever place the program asks
+# for (Qt asks for the place over the main window, as on X11 and GNOME).
+before_closing_result() {
+  ask_close "$SECOND"
+  poll 5 focused "$MAIN" || fail "closing the $RESULT window does not hand the keyboard back"
+  swaymsg "[con_id=$MAIN] move position 40 40" >/dev/null
+  moved() { [[ $(sway_field "$MAIN" 13) == 40 ]]; }
+  poll 5 moved || fail "sway did not move the main window"
+  type_word "$WORD"
+  SECOND=$(wait_focused "$RESULT")
+  centred_on_output "$SECOND" || fail "the $RESULT window opened away from the centre of the output"
+  ok "sway opens the $RESULT window at the centre of the output, not over the moved main window"
+}
+
+# The message box too, over the main window moved away from the centre.
+with_message_box() {
+  centred_on_output "$BOX" ||
+    fail "the message box opened away from the centre of the output"
+  ok "sway opens the message box at the centre of the output"
+}
+
 # A stale DISPLAY on a desktop that has only Wayland: the program falls back
 # to Wayland itself and says nothing of the X server it could not reach. (No
 # test starts an X server on display 4999: Xvfb -displayfd takes the lowest
