@@ -204,7 +204,11 @@ case $which in
     at=$(mark)
     press shift+Tab
     expect_after "$at" "(^| )3rd\.? +selected" "Shift+Tab from OK names the selected option, 3rd"
-    press Return Return  # 3rd, Masculine
+    press Return  # 3rd
+    at=$(mark)
+    press Return  # Masculine
+    expect_after "$at" "Genitive Singular.*Please enter the genitive singular" \
+      "the Genitive Singular question is read with its prompt"
     type_text regis
     press Return Return  # the genitive, New Word
     type_text "$WORD"

@@ -19,10 +19,8 @@ class Gio {
     return gio;
   }
 
-  bool Usable() const {
-    return source_default && lookup && has_key && schema_unref && new_full && get_boolean &&
-           get_string && object_unref && free;
-  }
+  // Whether GIO is there with every function used here.
+  bool Usable() const { return usable_; }
 
   decltype(&g_settings_schema_source_get_default) source_default = nullptr;
   decltype(&g_settings_schema_source_lookup) lookup = nullptr;
@@ -32,27 +30,30 @@ class Gio {
   decltype(&g_settings_get_boolean) get_boolean = nullptr;
   decltype(&g_settings_get_string) get_string = nullptr;
   decltype(&g_object_unref) object_unref = nullptr;
-  decltype(&g_free) free = nullptr;
+  decltype(&g_free) free_text = nullptr;
 
  private:
-  Gio() {
-    void *library = dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-    if (!library) return;
-    Find(library, source_default, "g_settings_schema_source_get_default");
-    Find(library, lookup, "g_settings_schema_source_lookup");
-    Find(library, has_key, "g_settings_schema_has_key");
-    Find(library, schema_unref, "g_settings_schema_unref");
-    Find(library, new_full, "g_settings_new_full");
-    Find(library, get_boolean, "g_settings_get_boolean");
-    Find(library, get_string, "g_settings_get_string");
-    Find(library, object_unref, "g_object_unref");
-    Find(library, free, "g_free");
+  Gio()
+      : library_(dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL)), usable_(library_ != nullptr) {
+    Load(source_default, "g_settings_schema_source_get_default");
+    Load(lookup, "g_settings_schema_source_lookup");
+    Load(has_key, "g_settings_schema_has_key");
+    Load(schema_unref, "g_settings_schema_unref");
+    Load(new_full, "g_settings_new_full");
+    Load(get_boolean, "g_settings_get_boolean");
+    Load(get_string, "g_settings_get_string");
+    Load(object_unref, "g_object_unref");
+    Load(free_text, "g_free");
   }
 
   template <typename F>
-  static void Find(void *library, F &function, const char *name) {
-    function = reinterpret_cast<F>(dlsym(library, name));
+  void Load(F &function, const char *name) {
+    if (library_) function = reinterpret_cast<F>(dlsym(library_, name));
+    if (!function) usable_ = false;
   }
+
+  void *library_;
+  bool usable_;
 };
 
 // Runs `read` on the settings of `schemaId` where GIO, the schema and its
@@ -89,7 +90,7 @@ std::optional<QByteArray> String(const char *schema, const char *key) {
   WithKey(schema, key, [&](const Gio &gio, GSettings *settings) {
     gchar *text = gio.get_string(settings, key);
     value = QByteArray(text);
-    gio.free(text);
+    gio.free_text(text);
   });
   return value;
 }
