@@ -5,23 +5,29 @@
 # and removed with its mounts however the script ends. Source it after
 # tools/packages.sh, as root, and declare debootstrap in the script's `needs`.
 
-# The first URI of a source that serves RELEASE, from the one-line and the
-# deb822 formats of this machine's apt sources alike.
+# release_mirror RELEASE: the URIs of the binary sources (not deb-src) that
+# serve RELEASE, one a line, from the one-line and the deb822 formats of the
+# apt sources under APT_SOURCES (default /etc/apt) alike.
 release_mirror() {
-  local f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  local f apt=${APT_SOURCES:-/etc/apt}
+  for f in "$apt"/sources.list "$apt"/sources.list.d/*.list; do
     [[ -f $f ]] || continue
     awk -v r="$1" '$1 == "deb" && index($0, " " r " ") {
-      for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' "$f"
+      for (i = 2; i <= NF; ++i) if ($i ~ /^[a-z]+:\/\//) { print $i; break } }' "$f"
   done
-  for f in /etc/apt/sources.list.d/*.sources; do
+  for f in "$apt"/sources.list.d/*.sources; do
     [[ -f $f ]] || continue
     awk -v r="$1" 'BEGIN { RS = ""; FS = "\n" }
+         $0 ~ "(^|\n)Types:[^\n]*[ \t]deb([ \t]|\n|$)" &&
          $0 ~ "(^|\n)Suites:[^\n]*[ \t]" r "([ \t]|\n|$)" {
-           for (i = 1; i <= NF; ++i) if ($i ~ /^URIs:/) { split($i, u, /[ \t]+/); print u[2]; exit }
+           for (i = 1; i <= NF; ++i) if ($i ~ /^URIs:/) { split($i, u, /[ \t]+/); print u[2]; break }
          }' "$f"
   done
 }
+
+# first_mirror RELEASE: the first of them, read to the end (under pipefail a
+# reader that stops early would end release_mirror with SIGPIPE).
+first_mirror() { release_mirror "$1" | sed -n 1p; }
 
 # make_root RELEASE [WORK_DIR]: builds a minimal root of RELEASE in a
 # directory of its own (made inside WORK_DIR when given, else in /var/tmp)
@@ -31,11 +37,11 @@ release_mirror() {
 # mirror of this machine's own release). On exit, the mounts and FRESH_WORK are removed, and nothing else.
 make_root() {
   local release=$1 url start own=1
-  url=$(release_mirror "$release" | sed -n 1p)
+  url=$(first_mirror "$release")
   if [[ -z $url ]]; then
     # Another release than this machine's: from the mirror of its own.
     own=0
-    url=$(release_mirror "$(. /etc/os-release && echo "$VERSION_CODENAME")" | sed -n 1p)
+    url=$(first_mirror "$(. /etc/os-release && echo "$VERSION_CODENAME")")
   fi
   [[ -n $url ]] || { echo "no Debian source in this machine's apt sources" >&2; exit 1; }
   if [[ -n ${2:-} ]]; then
