@@ -153,7 +153,8 @@ shot "$NAME" tenselle-main-dark.png text
 xdotool key alt+f e
 
 # Under GNOME's high-contrast themes: the focus in the text box, then on an
-# option, then the File menu open.
+# option, then the File menu open, then the focus on Exit, a button that is
+# not the default one.
 for pair in HighContrast:high-contrast HighContrastInverse:high-contrast-inverse; do
   theme=${pair%%:*} name=${pair#*:}
   start tenselle XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
@@ -164,6 +165,23 @@ for pair in HighContrast:high-contrast HighContrastInverse:high-contrast-inverse
   menu_shot "$(wait_window "$NAME")" "tenselle-$name-menu.png"
   xdotool key Escape Escape
   wait_window "$NAME" >/dev/null
+  xdotool key Tab Tab Tab  # from 1st through the text box and Conjugate to Exit
+  shot "$NAME" "tenselle-$name-focused-button.png"
+  xdotool key alt+f e
+  poll 10 count_is "$NAME" 0 || { echo "$NAME did not end" >&2; exit 1; }
+done
+
+# At twice the size, as a 2x desktop scale gives it, under the design's look
+# and both high-contrast themes: every option indicator, Fut. Perfect's
+# among them, drawn whole.
+for pair in :main HighContrast:high-contrast HighContrastInverse:high-contrast-inverse; do
+  theme=${pair%%:*} name=${pair#*:}
+  settings=(QT_SCALE_FACTOR=2)
+  [[ -z $theme ]] || settings+=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme)
+  start tenselle "${settings[@]}"
+  # (Without its title bar: on this 768-pixel screen the window is placed at
+  # its top, the title bar above it.)
+  shot "$NAME" "tenselle-$name-2x.png" text
   xdotool key alt+f e
   poll 10 count_is "$NAME" 0 || { echo "$NAME did not end" >&2; exit 1; }
 done
