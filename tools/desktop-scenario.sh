@@ -114,23 +114,6 @@ attention() {
 desktop_notices() { :; }
 calm() { [[ -z $(attention) ]]; }
 
-# follow_road STEPS: takes the steps of a to_warning fact from the main
-# window MAIN and prints the id of the window the message box comes up over.
-follow_road() {
-  local owner=$MAIN step steps
-  IFS=';' read -ra steps <<<"$1"
-  for step in "${steps[@]}"; do
-    step=${step# }
-    case $step in
-      "type "*) type_word "${step#type }" ;;
-      "key "*) send_keys "${step#key }" ;;
-      "await "*) owner=$(wait_focused "${step#await }") ;;
-      *) fail "tools/programs.ini: no such step \"$step\"" ;;
-    esac
-  done
-  echo "$owner"
-}
-
 # run_scenario PROGRAM: the scenario above for PROGRAM, whose facts
 # (load_program) are loaded.
 run_scenario() {
@@ -191,7 +174,8 @@ run_scenario() {
   poll 5 focused "$MAIN" || fail "closing the $RESULT window does not hand the keyboard back"
   ok "closing the $RESULT window hands the keyboard back"
 
-  OWNER=$(follow_road "$TO_WARNING")
+  OWNER=$(take_road "$TO_WARNING" "$MAIN" type_word send_keys wait_focused) ||
+    fail "the road to the warning stopped"
   poll 10 box_up "$OWNER" >/dev/null || fail "no message box over window $OWNER with the keyboard"
   BOX=$(box_up "$OWNER")
   above "$BOX" "$OWNER" || fail "the message box is below its window"

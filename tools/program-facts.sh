@@ -32,6 +32,26 @@ result_title() {
   echo "${title//\{word\}/$2}"
 }
 
+# take_road STEPS OWNER TYPE KEY AWAIT: takes the steps of a to_warning
+# fact, calling TYPE WORD (the word typed and Enter), KEY KEY and AWAIT TITLE
+# (which prints the id of the window titled TITLE once it has the keyboard),
+# and prints the id of the window the message box comes up over: the last
+# one awaited, or OWNER. Fails on a step it does not know.
+take_road() {
+  local owner=$2 step steps
+  IFS=';' read -ra steps <<<"$1"
+  for step in "${steps[@]}"; do
+    step=${step# }
+    case $step in
+      "type "*) "$3" "${step#type }" ;;
+      "key "*) "$4" "${step#key }" ;;
+      "await "*) owner=$("$5" "${step#await }") || return 1 ;;
+      *) echo "tools/programs.ini: no such step \"$step\"" >&2; return 1 ;;
+    esac
+  done
+  echo "$owner"
+}
+
 # program_or_usage WHICH: load_program WHICH, or the calling script's usage
 # line and exit status 2 where WHICH names no program.
 program_or_usage() {

@@ -35,22 +35,15 @@ run() {  # NAME PROGRAM SESSION-FUNCTION
   fi
 }
 
-# take_road STEPS: takes the steps of a to_warning fact from the main
-# window, and prints the id of the window the box comes up over.
-take_road() {
-  local owner step steps
-  owner=$(wait_window "$NAME" 30)
-  IFS=';' read -ra steps <<<"$1"
-  for step in "${steps[@]}"; do
-    step=${step# }
-    case $step in
-      "type "*) xdotool key ctrl+a BackSpace; xdotool type "${step#type }"; xdotool key Return ;;
-      "key "*) xdotool key "${step#key }" ;;
-      "await "*) owner=$(wait_window "${step#await }" 30) ;;
-    esac
-  done
-  echo "$owner"
+# The steps of the road to a warning, by keyboard (take_road).
+type_enter() {
+  xdotool key ctrl+a BackSpace
+  xdotool type "$1"
+  xdotool key Return
 }
+press() { xdotool key "$1"; }
+await() { wait_window "$1" 30; }
+road() { take_road "$TO_WARNING" "$(wait_window "$NAME" 30)" type_enter press await; }
 
 tenselle_session() {
   load_program tenselle
@@ -61,7 +54,7 @@ tenselle_session() {
   wait_window "$RESULT" 30 >/dev/null
   xdotool key Return          # Conjugate Another
   wait_window "$NAME" >/dev/null
-  take_road "$TO_WARNING" >/dev/null  # the warning
+  road >/dev/null  # the warning
   wait_box "$NAME" "$main" 30
   xdotool key Return          # its OK
   wait_count "$NAME" 1 30
@@ -81,7 +74,7 @@ casora_session() {
   load_program casora
   wait_window "$NAME" 60 >/dev/null
   local genitive
-  genitive=$(take_road "$TO_WARNING")  # rex, 3rd, Masculine, too short a genitive
+  genitive=$(road)  # rex, 3rd, Masculine, too short a genitive
   wait_box "$NAME" "$genitive" 30
   xdotool key Return          # its OK
   wait_count "$NAME" 1 30

@@ -123,8 +123,6 @@ QPushButton *FormBase::AddExitButton(int left, int top, int width, int height) {
 
 void FormBase::Command2_Click() { EndProgram(); }
 
-FormBase *FormBase::Main() { return MainForm(); }
-
 void FormBase::EnableMain() {
   if (FormBase *main = MainForm()) main->setEnabled(true);
 }

@@ -72,10 +72,6 @@ class FormBase : public QDialog {
   // program.
   void Command2_Click();
 
-  // The program's main window (WindowKind::Main), once it is built; null
-  // before.
-  static FormBase *Main();
-
   // Enables the main window again, where it is built.
   static void EnableMain();
 

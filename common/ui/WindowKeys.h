@@ -4,8 +4,9 @@
 // The keys the program's windows take before the focused control does,
 // and whether the user is working by keyboard.
 //   Enter: presses the focused push button, and anywhere else in the window
-//   clicks the window's default button (some platform themes, GTK's among
-//   them, would have it press the focused option button instead).
+//   clicks the window's default button, the one made so with setDefault
+//   (some platform themes, GTK's among them, would have it press the
+//   focused option button instead).
 //   Tab and Shift+Tab: into an option group at its selected option, and out
 //   of the group past its other options, as the platform convention has it.
 //   The arrow keys, in an option group: Up and Left to the option before the
