@@ -51,6 +51,16 @@ function(add_program_window_tests program name dark_filter)
   set_tests_properties(${program}_under_gnome_high_contrast_switch PROPERTIES ENVIRONMENT
                        "XDG_CURRENT_DESKTOP=GNOME;QT_QPA_PLATFORMTHEME=gtk3;GSETTINGS_BACKEND=keyfile;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/high-contrast-home;LATIN_EXPECT_HIGH_CONTRAST=light")
 
+  # High contrast turned on and off under the running windows, also by
+  # GNOME's settings as their keyfile changes.
+  set(live_home ${CMAKE_CURRENT_BINARY_DIR}/live-contrast-home)
+  file(WRITE ${live_home}/glib-2.0/settings/keyfile "")
+  add_test(NAME ${program}_follows_gnome_contrast
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh $<TARGET_FILE:${tests}>
+                   --gtest_filter=*FollowsTheDesktopsContrast*)
+  set_tests_properties(${program}_follows_gnome_contrast PROPERTIES ENVIRONMENT
+                       "XDG_CURRENT_DESKTOP=GNOME;QT_QPA_PLATFORMTHEME=gtk3;GSETTINGS_BACKEND=keyfile;XDG_CONFIG_HOME=${live_home};LATIN_GNOME_SETTINGS=${live_home}/glib-2.0/settings/keyfile")
+
   add_test(NAME ${program}_under_a_window_manager
            COMMAND ${PROJECT_SOURCE_DIR}/tools/wm-test.sh $<TARGET_FILE:${program}> ${program})
   add_test(NAME ${program}_under_sway

@@ -157,7 +157,7 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 
 void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                 QPainter *painter, const QWidget *widget) const {
-  if (AskedContrast() != DesktopContrast::Normal) {
+  if (CurrentContrast() != DesktopContrast::Normal) {
     if (element == PE_IndicatorRadioButton) {
       DrawHighContrastIndicator(painter, *option);
       return;

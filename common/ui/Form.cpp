@@ -187,6 +187,13 @@ bool FormBase::event(QEvent *e) {
   // window may have been hidden again or disabled, and then it no longer
   // counts. A disabled window that is activated hands on to the window that
   // is up.
+  // The desktop's theme or contrast changed: take the new colours, kept
+  // readable. (QWidget hands this event to no handler of its own.)
+  if (e->type() == QEvent::ApplicationPaletteChange) {
+    setPalette(WindowPalette(QApplication::palette()));
+    for (QMenu *menu : findChildren<QMenu *>())
+      menu->setPalette(MenuPalette(QApplication::palette()));
+  }
   if (e->type() == QEvent::WindowActivate && isVisible()) {
     if (!isEnabled())
       BringUpOther();
@@ -194,16 +201,6 @@ bool FormBase::event(QEvent *e) {
       NoteActivation();
   }
   return QDialog::event(e);
-}
-
-void FormBase::changeEvent(QEvent *e) {
-  // The desktop's theme changed: take its new colours, kept readable.
-  if (e->type() == QEvent::ApplicationPaletteChange) {
-    setPalette(WindowPalette(QApplication::palette()));
-    for (QMenu *menu : findChildren<QMenu *>())
-      menu->setPalette(MenuPalette(QApplication::palette()));
-  }
-  QDialog::changeEvent(e);
 }
 
 void FormBase::closeEvent(QCloseEvent *e) {

@@ -100,7 +100,6 @@ class FormBase : public QDialog {
   virtual void Form_Unload() {}
 
   bool event(QEvent *e) override;
-  void changeEvent(QEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
   void reject() override;
 

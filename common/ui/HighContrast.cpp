@@ -3,14 +3,19 @@
 
 #include "common/ui/HighContrast.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QColor>
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QPalette>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <cassert>
 #include <optional>
+#include <utility>
 
 #include "common/ui/workarounds/GnomeSettings.h"
 
@@ -35,23 +40,101 @@ std::optional<DesktopContrast> FromPalette(const QPalette &palette) {
   return std::nullopt;
 }
 
-}  // namespace
+constexpr const char *kInterface = "org.gnome.desktop.interface";
+constexpr const char *kAccessibility = "org.gnome.desktop.a11y.interface";
 
-DesktopContrast ReadDesktopContrast() {
+bool OnGnome() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME"); }
+
+// What the desktop asks for, with the application palette counted only
+// where it is the desktop's (`palette` set).
+DesktopContrast Read(const QPalette *palette) {
   if (const auto theme = FromThemeName(qgetenv("GTK_THEME"))) return *theme;
-  if (const auto palette = FromPalette(QGuiApplication::palette())) return *palette;
-  if (!qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME")) return DesktopContrast::Normal;
-  if (const auto theme = gnome::String("org.gnome.desktop.interface", "gtk-theme"))
+  if (palette)
+    if (const auto asked = FromPalette(*palette)) return *asked;
+  if (!OnGnome()) return DesktopContrast::Normal;
+  if (const auto theme = gnome::String(kInterface, "gtk-theme"))
     if (const auto contrast = FromThemeName(*theme)) return *contrast;
-  if (gnome::Boolean("org.gnome.desktop.a11y.interface", "high-contrast").value_or(false))
-    return DesktopContrast::High;
+  if (gnome::Boolean(kAccessibility, "high-contrast").value_or(false)) return DesktopContrast::High;
   return DesktopContrast::Normal;
 }
 
-DesktopContrast AskedContrast() {
-  static const DesktopContrast asked = ReadDesktopContrast();
-  return asked;
+// The contrast the windows show, and whether the application palette is
+// the high-contrast one set here rather than the desktop's.
+struct Followed {
+  DesktopContrast contrast = DesktopContrast::Normal;
+  bool paletteIsOurs = false;
+  bool applying = false;  // while the palette set here spreads
+};
+
+Followed &State() {
+  static Followed followed;
+  return followed;
 }
+
+void SetApplicationPalette(const QPalette &palette) {
+  Followed &followed = State();
+  followed.applying = true;
+  QApplication::setPalette(palette);
+  followed.applying = false;
+}
+
+void Follow() {
+  Followed &followed = State();
+  if (followed.applying) return;
+  const DesktopContrast before = followed.contrast;
+  const QPalette palette = QApplication::palette();
+  const QPalette *desktop = followed.paletteIsOurs ? nullptr : &palette;
+  followed.contrast = Read(desktop);
+  if (followed.contrast != DesktopContrast::Normal && !(desktop && FromPalette(*desktop))) {
+    if (followed.contrast != before || !followed.paletteIsOurs)
+      SetApplicationPalette(HighContrastPalette(followed.contrast));
+    followed.paletteIsOurs = true;
+  } else if (followed.paletteIsOurs) {
+    // The platform theme's palette again (a palette that sets no colour),
+    // which may itself be a high-contrast one.
+    followed.paletteIsOurs = false;
+    SetApplicationPalette(QPalette());
+    const QPalette theme = QApplication::palette();
+    followed.contrast = Read(&theme);
+  }
+  if (followed.contrast == before) return;
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    QEvent event(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(window, &event);
+  }
+}
+
+// The application palette as it changes, set by the platform theme or by
+// the program.
+class PaletteWatch : public QObject {
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange)
+      Follow();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+DesktopContrast ReadDesktopContrast() {
+  const QPalette palette = QApplication::palette();
+  return Read(&palette);
+}
+
+void FollowDesktopContrast() {
+  static bool following = false;
+  if (std::exchange(following, true)) return;
+  QCoreApplication::instance()->installEventFilter(new PaletteWatch);
+  if (OnGnome()) {
+    gnome::Watch(kInterface, "gtk-theme", Follow);
+    gnome::Watch(kAccessibility, "high-contrast", Follow);
+  }
+  Follow();
+}
+
+DesktopContrast CurrentContrast() { return State().contrast; }
 
 QPalette HighContrastPalette(DesktopContrast contrast) {
   assert(contrast != DesktopContrast::Normal && "a palette for a high-contrast desktop");

@@ -5,10 +5,12 @@
 // take then.
 //
 // The programs keep their designed grey under every other desktop theme;
-// under a high-contrast one they take the desktop's high-contrast colours.
-// Qt 6.4's GTK platform theme gives the same palette under GNOME's
-// high-contrast themes as under its default one, so the desktop's request
-// is read from where the desktop states it, not from the palette.
+// under a high-contrast one they take the desktop's high-contrast colours,
+// and they follow the desktop when it turns high contrast on or off while
+// they run. Qt 6.4's GTK platform theme gives the same palette under
+// GNOME's high-contrast themes as under its default one, so the desktop's
+// request is read from where the desktop states it, not only from the
+// palette.
 #pragma once
 
 class QPalette;
@@ -30,9 +32,21 @@ enum class DesktopContrast {
 // schemas are installed. Normal wherever none of these asks.
 DesktopContrast ReadDesktopContrast();
 
-// What the desktop asked for when the program first asked: the windows keep
-// one look for the whole run.
-DesktopContrast AskedContrast();
+// From now on, follows what the desktop asks for (ReadDesktopContrast) as
+// the event loop runs: GNOME's two settings as they change, and the
+// application palette as the platform theme or the program sets it. Where
+// the desktop asks for high contrast and the application palette is not
+// already a high-contrast one, HighContrastPalette becomes the application
+// palette, so that message boxes and menus take it too; it gives way to the
+// platform theme's palette when the request ends. After each change every
+// top-level window gets an ApplicationPaletteChange event, so that a window
+// with palettes of its own takes them anew. Called once, before any window
+// is built; later calls do nothing.
+void FollowDesktopContrast();
+
+// What the windows show now: what the desktop asked for at the last change
+// followed (Normal before FollowDesktopContrast).
+DesktopContrast CurrentContrast();
 
 // The colours of a high-contrast desktop: black on white (High) or white on
 // black (HighInverse) for windows, buttons and text boxes alike, a

@@ -118,13 +118,12 @@ void UseDesignLook() {
   QApplication::setFont(DesignFont());
   for (size_t i = 0; i < kept.size(); ++i) QApplication::setFont(kept[i], kKeep[i]);
   QToolTip::setFont(tooltips);
-  if (AskedContrast() != DesktopContrast::Normal)
-    QApplication::setPalette(HighContrastPalette(AskedContrast()));
+  FollowDesktopContrast();
 }
 
 QPalette WindowPalette(const QPalette &base) {
-  const DesktopContrast asked = AskedContrast();
-  return asked == DesktopContrast::Normal ? DesignPalette(base) : HighContrastPalette(asked);
+  const DesktopContrast shown = CurrentContrast();
+  return shown == DesktopContrast::Normal ? DesignPalette(base) : HighContrastPalette(shown);
 }
 
 QColor DesignGrey() { return QColor(0xC0, 0xC0, 0xC0); }

@@ -45,9 +45,10 @@ QFont DesignFont();
 // message boxes and tooltips keep the fonts they had, unless one comes out
 // monospaced (no desktop named a font, and the machine's fonts gave a
 // monospaced one for "Sans Serif"), which the design font's family then
-// replaces in the same size and weight. Where the desktop
-// asks for high contrast, its high-contrast colours become the
-// application's, message boxes and menus included.
+// replaces in the same size and weight. From then on the windows follow
+// the desktop's contrast (FollowDesktopContrast): where it asks for high
+// contrast, its high-contrast colours become the application's, message
+// boxes and menus included.
 void UseDesignLook();
 
 // The design's window grey, 0xC0C0C0.
@@ -67,7 +68,7 @@ QPalette DesignPalette(const QPalette &base);
 
 // The palette of the programs' windows on a desktop whose palette is
 // `base`: the design's (DesignPalette), unless the desktop asks for high
-// contrast (AskedContrast), and then the desktop's high-contrast colours.
+// contrast (CurrentContrast), and then the desktop's high-contrast colours.
 QPalette WindowPalette(const QPalette &base);
 
 // `base` for a menu, which keeps the desktop's colours, with its highlighted

@@ -89,13 +89,13 @@ void ExpectContrastOfTheRun(const QWidget *window) {
   const QByteArray expected = qgetenv("LATIN_EXPECT_HIGH_CONTRAST");
   const QColor background = window->palette().color(QPalette::Window);
   if (expected.isEmpty()) {
-    EXPECT_EQ(common::AskedContrast(), common::DesktopContrast::Normal);
+    EXPECT_EQ(common::CurrentContrast(), common::DesktopContrast::Normal);
     EXPECT_EQ(background, DesignGrey()) << "the window left the design's grey";
     return;
   }
   ASSERT_TRUE(expected == "light" || expected == "inverse") << expected.constData();
   const QColor desktop = expected == "light" ? QColor(Qt::white) : QColor(Qt::black);
-  EXPECT_EQ(common::AskedContrast(), expected == "light" ? common::DesktopContrast::High
+  EXPECT_EQ(common::CurrentContrast(), expected == "light" ? common::DesktopContrast::High
                                                          : common::DesktopContrast::HighInverse);
   EXPECT_EQ(background, desktop) << "the window kept the design's grey";
   const QMessageBox box;

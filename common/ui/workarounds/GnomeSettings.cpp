@@ -29,6 +29,9 @@ class Gio {
   decltype(&g_settings_new_full) new_full = nullptr;
   decltype(&g_settings_get_boolean) get_boolean = nullptr;
   decltype(&g_settings_get_string) get_string = nullptr;
+  decltype(&g_settings_get_value) get_value = nullptr;
+  decltype(&g_variant_unref) variant_unref = nullptr;
+  decltype(&g_signal_connect_data) connect = nullptr;
   decltype(&g_object_unref) object_unref = nullptr;
   decltype(&g_free) free_text = nullptr;
 
@@ -42,6 +45,9 @@ class Gio {
     Load(new_full, "g_settings_new_full");
     Load(get_boolean, "g_settings_get_boolean");
     Load(get_string, "g_settings_get_string");
+    Load(get_value, "g_settings_get_value");
+    Load(variant_unref, "g_variant_unref");
+    Load(connect, "g_signal_connect_data");
     Load(object_unref, "g_object_unref");
     Load(free_text, "g_free");
   }
@@ -56,24 +62,35 @@ class Gio {
   bool usable_;
 };
 
+// The settings of `schemaId` where GIO, the schema and its `key` are
+// there, for the caller to unref; null otherwise.
+GSettings *SettingsWithKey(const Gio &gio, const char *schemaId, const char *key) {
+  if (!gio.Usable()) return nullptr;
+  GSettingsSchemaSource *source = gio.source_default();
+  if (!source) return nullptr;
+  GSettingsSchema *schema = gio.lookup(source, schemaId, TRUE);
+  if (!schema) return nullptr;
+  GSettings *settings = gio.has_key(schema, key) ? gio.new_full(schema, nullptr, nullptr) : nullptr;
+  gio.schema_unref(schema);
+  return settings;
+}
+
 // Runs `read` on the settings of `schemaId` where GIO, the schema and its
 // `key` are there.
 template <typename Read>
 void WithKey(const char *schemaId, const char *key, Read read) {
   const Gio &gio = Gio::Get();
-  if (!gio.Usable()) return;
-  GSettingsSchemaSource *source = gio.source_default();
-  if (!source) return;
-  GSettingsSchema *schema = gio.lookup(source, schemaId, TRUE);
-  if (!schema) return;
-  if (gio.has_key(schema, key)) {
-    if (GSettings *settings = gio.new_full(schema, nullptr, nullptr)) {
-      read(gio, settings);
-      gio.object_unref(settings);
-    }
+  if (GSettings *settings = SettingsWithKey(gio, schemaId, key)) {
+    read(gio, settings);
+    gio.object_unref(settings);
   }
-  gio.schema_unref(schema);
 }
+
+struct Watcher {
+  void (*changed)();
+};
+
+void Changed(GSettings *, gchar *, gpointer watcher) { static_cast<Watcher *>(watcher)->changed(); }
 
 }  // namespace
 
@@ -93,6 +110,20 @@ std::optional<QByteArray> String(const char *schema, const char *key) {
     gio.free_text(text);
   });
   return value;
+}
+
+void Watch(const char *schema, const char *key, void (*changed)()) {
+  const Gio &gio = Gio::Get();
+  GSettings *settings = SettingsWithKey(gio, schema, key);
+  if (!settings) return;
+  // The settings and the function stay for the rest of the run, as the
+  // watch does.
+  auto *watcher = new Watcher{changed};
+  const QByteArray signal = QByteArray("changed::") + key;
+  gio.connect(settings, signal.constData(), G_CALLBACK(Changed), watcher, nullptr, GConnectFlags{});
+  // GSettings tells of a change only to those who have read the key since
+  // they began to listen.
+  gio.variant_unref(gio.get_value(settings, key));
 }
 
 }  // namespace common::gnome

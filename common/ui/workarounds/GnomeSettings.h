@@ -22,4 +22,10 @@ std::optional<bool> Boolean(const char *schema, const char *key);
 // The string `key` of `schema`, where both are installed.
 std::optional<QByteArray> String(const char *schema, const char *key);
 
+// Calls `changed` each time `key` of `schema` changes, for the rest of the
+// run, where GIO, the schema and the key are installed. The calls come
+// from GLib's main context, which Qt's event loop runs (unless the user
+// turned it off with QT_NO_GLIB, and then no change is seen).
+void Watch(const char *schema, const char *key, void (*changed)());
+
 }  // namespace common::gnome

@@ -24,6 +24,7 @@
 #include "common/ui/HighContrast.h"
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
+#include "common/ui/testing/ContrastSwitch.h"
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/Keyboard.h"
 #include "common/ui/testing/Layout.h"
@@ -674,13 +675,20 @@ TEST_F(TenselleTest, TakesHighContrastColoursOnlyWhereTheDesktopAsks) {
   common::testing::ExpectReadableText(form1);
   common::testing::ExpectVisibleFocus(form1);
   common::testing::ExpectReadableMenus(form1);
-  if (common::AskedContrast() == common::DesktopContrast::Normal) return;
+  if (common::CurrentContrast() == common::DesktopContrast::Normal) return;
   // Where a button or text box begins, seen without the grey's bevels.
   VisitEveryWindow([](const WindowUp &up) {
     if (!up.active) return;
     SettleEvents();
     common::testing::ExpectVisibleEdges(up.window);
   });
+}
+
+// High contrast turned on and off while the program runs, with every
+// window built, the last one up and the others hidden.
+TEST_F(TenselleTest, FollowsTheDesktopsContrastWhileRunning) {
+  VisitEveryWindow([](const WindowUp &) {});
+  common::testing::ExpectFollowsContrastChanges();
 }
 
 // Every text of every window, enabled and disabled, read from the rendered
