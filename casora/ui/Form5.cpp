@@ -11,6 +11,7 @@
 #include "common/ui/Look.h"
 #include "common/ui/Program.h"
 #include "common/ui/QtText.h"
+#include "common/ui/workarounds/TextBoxAccessible.h"
 
 namespace casora {
 
@@ -21,7 +22,12 @@ Form5::Form5()
   common::Place(label1, QStringLiteral("Label1"), 120, 120, 3015, 255);
   text1_ = new QLineEdit(Client());
   common::Place(text1_, QStringLiteral("Text1"), 120, 360, 3015, 285);
-  label1->setBuddy(text1_);
+  // The question names the text box but is not its label: a screen reader
+  // reads a window's unattached text with the window, as the Declension and
+  // Gender questions are read, and so the question is heard also where the
+  // reader moves to the text box without a word (Orca 48 does, when the key
+  // that opened the window reaches it after the window is up).
+  text1_->setAccessibleName(label1->text());
   command1_ = new QPushButton(QStringLiteral("OK"), Client());
   common::Place(command1_, QStringLiteral("Command1"), 120, 720, 1455, 375);
   command1_->setDefault(true);

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include "common/ui/Placement.h"
 #include "common/ui/Program.h"
 #include "common/ui/WindowKeys.h"
+#include "common/ui/workarounds/OptionAccessible.h"
 #include "common/ui/workarounds/TextBoxAccessible.h"
 
 namespace common {
@@ -83,6 +87,7 @@ FormBase::FormBase(const QString &formName, const QString &caption, int clientWi
     : QDialog(nullptr, FlagsFor(kind)), kind_(kind), client_(new QWidget(this)) {
   InstallWindowKeys();
   TextBoxAccessible::InstallOnce();
+  OptionAccessible::InstallOnce();
   if (kind == WindowKind::Main) MainForm() = this;
   setObjectName(formName);
   setWindowTitle(caption);
@@ -137,6 +142,7 @@ void FormBase::ReturnToMain() {
 
 void FormBase::FinishControls() {
   for (QPushButton *button : findChildren<QPushButton *>()) button->setAutoDefault(false);
+  for (QLineEdit *box : findChildren<QLineEdit *>()) box->installEventFilter(this);
   layout()->activate();  // the window has its fixed size from the start
 }
 
@@ -201,6 +207,20 @@ bool FormBase::event(QEvent *e) {
       NoteActivation();
   }
   return QDialog::event(e);
+}
+
+bool FormBase::eventFilter(QObject *watched, QEvent *e) {
+  // A text box that loses the focus because its window is disabled keeps
+  // its selection, as it does when another window takes the keyboard; the
+  // line edit would drop it, and a screen reader would say so ("Text
+  // unselected.") on the way to the window that is put up.
+  if (e->type() == QEvent::FocusOut && !static_cast<QWidget *>(watched)->isEnabled() &&
+      static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason) {
+    QFocusEvent kept(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(watched, &kept);
+    return true;
+  }
+  return QDialog::eventFilter(watched, e);
 }
 
 void FormBase::closeEvent(QCloseEvent *e) {

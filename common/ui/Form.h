@@ -100,6 +100,7 @@ class FormBase : public QDialog {
   virtual void Form_Unload() {}
 
   bool event(QEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
   void reject() override;
 
@@ -109,8 +110,9 @@ class FormBase : public QDialog {
 
   virtual void ForgetInstance() = 0;
   // Settles what the controls built by the window's constructor share:
-  // push buttons are default only where set so, and the window takes its
-  // fixed size.
+  // push buttons are default only where set so, text boxes keep their
+  // selection while the window is disabled, and the window takes its fixed
+  // size.
   void FinishControls();
   void NoteActivation();
   void PassActivationOn();

@@ -623,6 +623,32 @@ TEST_F(CasoraTest, CtrlCCopiesTheFormsAsAGridAndEachLabelNamesItsCase) {
       << "the text box is named by its prompt, spelt out";
 }
 
+// Each question stands apart from the controls that answer it, so that a
+// screen reader reads it with its window, whichever control has the focus
+// as the window comes up; the genitive's text box is named after its
+// question all the same.
+TEST_F(CasoraTest, EveryQuestionIsReadWithItsWindow) {
+  EnterNominative(QStringLiteral("rex"));
+  const auto question = [](QWidget *window) {
+    QAccessibleInterface *label =
+        QAccessible::queryAccessibleInterface(Control<QLabel>(window, QStringLiteral("Label1")));
+    EXPECT_TRUE(label->relations().isEmpty()) << "the question labels a control";
+    return label->text(QAccessible::Name);
+  };
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
+  EXPECT_EQ(question(Form2::Instance()),
+            QStringLiteral("To which declension does this noun belong?"));
+  Answer(Form2::Instance());
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form3::Instance()));
+  EXPECT_EQ(question(Form3::Instance()), QStringLiteral("What gender is this word?"));
+  Answer(Form3::Instance());
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form5::Instance()));
+  EXPECT_EQ(question(Form5::Instance()), QStringLiteral("Please enter the genitive singular:"));
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Form5::Instance()->Text1())->text(QAccessible::Name),
+      QStringLiteral("Please enter the genitive singular:"));
+}
+
 // A whole word through all three questions with the keyboard alone: typing
 // goes where the window expects it, arrows choose within an option group,
 // Enter answers, access keys open the menus.

@@ -97,6 +97,9 @@ QString Error(int *startOffset, int *endOffset) {
   return QString();
 }
 
+// The property holding the question a box is named after.
+constexpr char kQuestionProperty[] = "textBoxQuestion";
+
 // Every text box is a QLineEdit itself; a control built on one (a spin
 // box's editor, say) keeps the account Qt gives it.
 QAccessibleInterface *TextBoxFactory(const QString &, QObject *object) {
@@ -117,6 +120,10 @@ void TextBoxAccessible::InstallOnce() {
   (void)installed;
 }
 
+void TextBoxAccessible::NameAfterQuestion(QLineEdit *box, const QString &question) {
+  box->setProperty(kQuestionProperty, question);
+}
+
 QLineEdit *TextBoxAccessible::Box() const { return static_cast<QLineEdit *>(widget()); }
 
 bool TextBoxAccessible::IsRange(int start, int end) const {
@@ -126,6 +133,10 @@ bool TextBoxAccessible::IsRange(int start, int end) const {
 QString TextBoxAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value)
     return Box()->echoMode() == QLineEdit::Normal ? Box()->text() : QString();
+  if (t == QAccessible::Name && Box()->accessibleName().isEmpty()) {
+    if (const QVariant question = Box()->property(kQuestionProperty); question.isValid())
+      return question.toString();
+  }
   return QAccessibleWidget::text(t);
 }
 

@@ -47,6 +47,15 @@ class TextBoxAccessible : public QAccessibleWidget,
   // on. Idempotent.
   static void InstallOnce();
 
+  // Names `box`, which has no name of its own, after `question`: a text
+  // shown beside it that asks for what it takes but is not its label (the
+  // box is no label's buddy), so that a screen reader reads the question
+  // with the window. The name is given without telling of a change of name:
+  // Qt 6.8 tells of a name set with setAccessibleName even while the box is
+  // being built, and Orca 48 then reads the question a second time once the
+  // window is up.
+  static void NameAfterQuestion(QLineEdit *box, const QString &question);
+
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text t, const QString &text) override;
   QAccessible::State state() const override;

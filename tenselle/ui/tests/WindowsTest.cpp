@@ -392,6 +392,21 @@ TEST_F(TenselleTest, ConjugateAnotherReturnsToTheTextBoxAsItWas) {
   EXPECT_EQ(Form2::Instance(), form2) << "hidden, not destroyed";
   EXPECT_EQ(InflectionsShown(),
             QStringList({"amabam", "amabas", "amabat", "amabamus", "amabatis", "amabant"}));
+
+  // Entered by Shift+Tab, the text box has its text selected; it keeps the
+  // selection while its window is disabled, and has it on the way back.
+  Click(form2, QStringLiteral("Command1"));
+  SettleEvents();
+  Control<QPushButton>(Form1::Instance(), QStringLiteral("Command1"))->setFocus();
+  Text1()->setFocus(Qt::BacktabFocusReason);
+  ASSERT_EQ(Text1()->selectedText(), QStringLiteral("amare"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(common::testing::WaitUntilActive(form2));
+  EXPECT_EQ(Text1()->selectedText(), QStringLiteral("amare"))
+      << "dropped as the window was disabled";
+  Click(form2, QStringLiteral("Command1"));
+  SettleEvents();
+  EXPECT_EQ(Text1()->selectedText(), QStringLiteral("amare"));
 }
 
 TEST_F(TenselleTest, TitleBarCloseOfTheConjugationWindowReturnsAndRebuildsIt) {
