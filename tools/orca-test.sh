@@ -153,6 +153,30 @@ expect_after() {
   speech "$(($1 + 1))" | sed 's/^/  /'
   exit 1
 }
+# fail_after MARK WHAT: fails naming WHAT, with what Orca said after MARK.
+fail_after() {
+  echo "FAIL: $2: Orca said, after the key:"
+  speech "$(($1 + 1))" | sed 's/^/  /'
+  exit 1
+}
+# The release of Orca that speaks, 43 on Debian 12 and 48 on Debian 13.
+orca_release=$(orca --version 2>/dev/null | sed -n 's/^Orca version \([0-9]*\).*/\1/p')
+# group_named_once MARK GROUP WHAT [TIMES]: after MARK, GROUP's name was said
+# as a line of its own TIMES times (once by default: on the way in, with the
+# frame, "GROUP panel."). Orca 48 names the enclosing frame before every
+# option whatever the program exposes: without a member-of relation, which
+# Qt cannot give, it takes each option for the first of a new group. So the
+# count is checked under Orca 43 only.
+group_named_once() {
+  local times=${4:-1} lines
+  if ((orca_release >= 48)); then
+    echo "ok: $3: the group's name is not counted under Orca $orca_release"
+    return
+  fi
+  lines=$(speech "$(($1 + 1))" | grep -cxE "$2 panel\.?|$2\.?" || true)
+  ((lines == times)) && { echo "ok: $3 names the group $times time(s)"; return; }
+  fail_after "$1" "$3 names the group $times time(s), not $lines"
+}
 # press KEY...: real key presses at a human pace, each once Orca is quiet.
 press() {
   local key
@@ -169,7 +193,7 @@ type_text() {
 
 # The result is opened through AT-SPI (the word set, the button pressed);
 # the keyboard flows after it use real key presses.
-wait_speech "$NAME dialog"
+wait_speech "$NAME frame"
 settle
 /usr/bin/python3 "$here/atspi/drive.py" open-result "$which" "$WORD" >/dev/null
 wait_speech "$RESULT dialog" 40
@@ -185,30 +209,52 @@ case $which in
     # Orca 43 ends the option's name with a full stop ("1st. selected"),
     # Orca 48 does not ("1st selected radio button.").
     expect_after "$at" "(^| )1st\.? +selected" "Shift+Tab from the text box names the selected option, 1st"
-    press shift+Tab shift+Tab  # Active, then Present
+    press Tab  # back to the text box, which selects its text
+    at=$(mark)
+    press Return
+    expect_after "$at" "$RESULT dialog" "Enter in the text box opens the $RESULT window again"
+    ! said_after "$at" "unselected" ||
+      fail_after "$at" "leaving the text box for the $RESULT window says nothing of its selection"
+    echo "ok: leaving the text box for the $RESULT window says nothing of its selection"
+    press Return shift+Tab shift+Tab  # Conjugate Another, 1st, Active
+    at=$(mark)
+    press shift+Tab  # Active, then Present
+    expect_after "$at" "Tense panel\.? +(Tense\. +)?Present" "Shift+Tab into the Tense group names the group, then Present"
+    group_named_once "$at" Tense "entering the Tense group"
     at=$(mark)
     press Down
     expect_after "$at" "Past.*selected.*Enter the second part of the verb" \
       "Down selects Past and reads the prompt it changed to"
+    group_named_once "$at" Tense "Down within the Tense group" 0
     settle
     /usr/bin/python3 "$here/atspi/drive.py" focus-option "$NAME" Perfect >/dev/null
     at=$(mark)
     press space
     expect_after "$at" "selected.*Enter the third part of the verb" \
       "Space on Perfect selects it and reads the prompt it changed to"
+    ! said_after "$at" "$NAME (frame|dialog).*Enter the third part" ||
+      fail_after "$at" "the prompt read after Space is the notice alone, not the window's name first"
+    echo "ok: the prompt read after Space is the notice alone"
     ;;
   casora)
     press Return  # New Word
     type_text rex
-    press Return Tab  # the Declension question, and on to its OK
+    at=$(mark)
+    press Return
+    expect_after "$at" "Declension dialog To which declension does this noun belong\?" \
+      "the Declension question is read with its window"
+    press Tab  # on to its OK
     at=$(mark)
     press shift+Tab
     expect_after "$at" "(^| )3rd\.? +selected" "Shift+Tab from OK names the selected option, 3rd"
+    group_named_once "$at" Declension "entering the Declension group"
+    at=$(mark)
     press Return  # 3rd
+    expect_after "$at" "Gender dialog What gender is this word\?" "the Gender question is read with its window"
     at=$(mark)
     press Return  # Masculine
-    expect_after "$at" "Genitive Singular.*Please enter the genitive singular" \
-      "the Genitive Singular question is read with its prompt"
+    expect_after "$at" "Genitive Singular dialog Please enter the genitive singular:" \
+      "the Genitive Singular question is read with its window"
     type_text regis
     press Return Return  # the genitive, New Word
     type_text "$WORD"

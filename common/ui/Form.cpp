@@ -3,6 +3,8 @@
 
 #include "common/ui/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -64,6 +66,15 @@ QPointer<FormBase> &MainForm() {
   return main;
 }
 
+// The main window is a window to a screen reader, as it is to the window
+// system, although it is built on QDialog, whose account Qt gives the
+// dialog role. (A screen reader also reads a dialog's name before any
+// notice shown in it, where it reads a window's notice alone.)
+QAccessibleInterface *MainWindowFactory(const QString &, QObject *object) {
+  if (!object || object != MainForm()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
 // Secondary windows are dialogs to the window system, which is what lets it
 // tie them to the main window.
 Qt::WindowFlags FlagsFor(WindowKind kind) {
@@ -88,6 +99,11 @@ FormBase::FormBase(const QString &formName, const QString &caption, int clientWi
   InstallWindowKeys();
   TextBoxAccessible::InstallOnce();
   OptionAccessible::InstallOnce();
+  static const bool mainWindowAccount = [] {
+    QAccessible::installFactory(MainWindowFactory);
+    return true;
+  }();
+  (void)mainWindowAccount;
   if (kind == WindowKind::Main) MainForm() = this;
   setObjectName(formName);
   setWindowTitle(caption);
@@ -115,6 +131,7 @@ QMenu *FormBase::AddMenu(const QString &title, const QString &name) {
   }
   auto *menu = bar->addMenu(title);
   menu->setObjectName(name);
+  menu->setAccessibleName(QString(title).remove(QLatin1Char('&')));
   menu->setPalette(MenuPalette(QApplication::palette()));
   return menu;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "common/ui/HighContrast.h"
 #include "common/ui/QtText.h"
@@ -534,6 +536,33 @@ TEST_F(TenselleTest, AScreenReaderHearsThePromptAndEachFormsPerson) {
     EXPECT_EQ(label->text(QAccessible::Name),
               QString::fromLatin1(persons[i]) + QStringLiteral(": ") + forms[i]);
   }
+}
+
+// The main window is a window to a screen reader and the others dialogs;
+// an option is an option that no frame labels, whose toggling selects it;
+// each menu is named by its title.
+TEST_F(TenselleTest, AScreenReaderFindsWindowsOptionsAndMenusForWhatTheyAre) {
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1::Instance())->role(), QAccessible::Window);
+  QAccessibleInterface *past = QAccessible::queryAccessibleInterface(
+      Control<QRadioButton>(Form1::Instance(), QStringLiteral("Option2")));
+  EXPECT_EQ(past->role(), QAccessible::RadioButton);
+  EXPECT_EQ(past->text(QAccessible::Name), QStringLiteral("Past"));
+  EXPECT_TRUE(past->state().checkable);
+  EXPECT_FALSE(past->state().checked);
+  EXPECT_TRUE(past->relations(QAccessible::Label).isEmpty()) << "the Tense frame labels it";
+  ASSERT_TRUE(
+      past->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  past->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(past->state().checked);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Text1())->text(QAccessible::Name), kSecond);
+  for (const auto &[menu, title] : {std::pair{"f", "File"}, std::pair{"h", "Help"}})
+    EXPECT_EQ(Form1::Instance()->findChild<QMenu *>(QString::fromLatin1(menu))->accessibleName(),
+              QString::fromLatin1(title));
+
+  TypePart(QStringLiteral("amo"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_TRUE(common::testing::WaitUntilActive(Form2::Instance()));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2::Instance())->role(), QAccessible::Dialog);
 }
 
 // Space on an option that is not selected (the focus put there as a screen
