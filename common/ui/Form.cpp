@@ -71,8 +71,9 @@ QPointer<FormBase> &MainForm() {
 // dialog role. (A screen reader also reads a dialog's name before any
 // notice shown in it, where it reads a window's notice alone.)
 QAccessibleInterface *MainWindowFactory(const QString &, QObject *object) {
-  if (!object || object != MainForm()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+  auto *form = qobject_cast<FormBase *>(object);
+  if (!form || form->Kind() != WindowKind::Main) return nullptr;
+  return new QAccessibleWidget(form, QAccessible::Window);
 }
 
 // Secondary windows are dialogs to the window system, which is what lets it

@@ -75,6 +75,8 @@ class FormBase : public QDialog {
   // Enables the main window again, where it is built.
   static void EnableMain();
 
+  WindowKind Kind() const { return kind_; }
+
   // Back from this secondary window to the main window: enables the main
   // window, activates it (raising its Form_Activate once, restoring it if
   // minimised) with the focus on its focus widget, and hides this window.

@@ -107,6 +107,9 @@ void Follow() {
 // The application palette as it changes, set by the platform theme or by
 // the program.
 class PaletteWatch : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == QCoreApplication::instance() &&
@@ -126,7 +129,8 @@ DesktopContrast ReadDesktopContrast() {
 void FollowDesktopContrast() {
   static bool following = false;
   if (std::exchange(following, true)) return;
-  QCoreApplication::instance()->installEventFilter(new PaletteWatch);
+  QCoreApplication *application = QCoreApplication::instance();
+  application->installEventFilter(new PaletteWatch(application));
   if (OnGnome()) {
     gnome::Watch(kInterface, "gtk-theme", Follow);
     gnome::Watch(kAccessibility, "high-contrast", Follow);
