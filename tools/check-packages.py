@@ -36,7 +36,8 @@ def from_bash(script):
 
 def package_lists():
     out = from_bash('echo "${SETUP_PACKAGES[*]}"; echo "${CHECK_PACKAGES[*]}"; '
-                    'echo "${EXTRA_PACKAGES[*]}"; echo "${GNOME_PACKAGES[*]}"')
+                    'echo "${EXTRA_PACKAGES[*]}"; echo "${GNOME_PACKAGES[*]}"; '
+                    'echo "${WINDOWS_PACKAGES[*]}"')
     return [line.split() for line in out]
 
 
@@ -113,9 +114,9 @@ def owner(command):
 
 
 def main():
-    setup, check, extra, gnome = package_lists()
+    setup, check, extra, gnome, windows = package_lists()
     for_tests = installed_by(setup)
-    for_all = installed_by(setup + check + extra + gnome)
+    for_all = installed_by(setup + check + extra + gnome + windows)
     package_of = {k: v[0] for k, v in table("COMMAND_PACKAGE").items()}
     helper_commands = table("HELPER_COMMANDS")
     tested = run_by_tests()

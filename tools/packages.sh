@@ -42,6 +42,10 @@ EXTRA_PACKAGES=(imagemagick debootstrap)
 # tools/gnome-test.sh, run by CI or by hand: GNOME Shell on Wayland.
 GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
+# The Windows edition: MinGW-w64 (POSIX threads), Wine to run it, NSIS for
+# its installer, and Ninja, which Qt's own build for Windows uses.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build dpkg-dev)
+
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
 ensure_packages() {
@@ -72,6 +76,8 @@ declare -A COMMAND_PACKAGE=(
   [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps [setpriv]=util-linux
   [dbus-daemon]=dbus [gdbus]=libglib2.0-bin [gnome-shell]=gnome-shell [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
+  [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build
+  [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )
 

@@ -17,18 +17,18 @@
 #include <optional>
 #include <utility>
 
-#include "common/ui/workarounds/GnomeSettings.h"
+#include "common/ui/platform/DesktopContrast.h"
 
 namespace common {
 
-namespace {
-
-std::optional<DesktopContrast> FromThemeName(QByteArray name) {
+std::optional<DesktopContrast> ContrastOfThemeName(QByteArray name) {
   if (const qsizetype variant = name.indexOf(':'); variant >= 0) name.truncate(variant);
   if (name == "HighContrast") return DesktopContrast::High;
   if (name == "HighContrastInverse") return DesktopContrast::HighInverse;
   return std::nullopt;
 }
+
+namespace {
 
 // A palette of pure black and white, as a high-contrast desktop gives Qt:
 // which way round it is. (A light theme's palette has off-white windows.)
@@ -40,22 +40,13 @@ std::optional<DesktopContrast> FromPalette(const QPalette &palette) {
   return std::nullopt;
 }
 
-constexpr const char *kInterface = "org.gnome.desktop.interface";
-constexpr const char *kAccessibility = "org.gnome.desktop.a11y.interface";
-
-bool OnGnome() { return qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME"); }
-
 // What the desktop asks for, with the application palette counted only
 // where it is the desktop's (`palette` set).
 DesktopContrast Read(const QPalette *palette) {
-  if (const auto theme = FromThemeName(qgetenv("GTK_THEME"))) return *theme;
+  if (const auto theme = ContrastOfThemeName(qgetenv("GTK_THEME"))) return *theme;
   if (palette)
     if (const auto asked = FromPalette(*palette)) return *asked;
-  if (!OnGnome()) return DesktopContrast::Normal;
-  if (const auto theme = gnome::String(kInterface, "gtk-theme"))
-    if (const auto contrast = FromThemeName(*theme)) return *contrast;
-  if (gnome::Boolean(kAccessibility, "high-contrast").value_or(false)) return DesktopContrast::High;
-  return DesktopContrast::Normal;
+  return platform::SettingsContrast().value_or(DesktopContrast::Normal);
 }
 
 // The contrast the windows show, and whether the application palette is
@@ -131,10 +122,7 @@ void FollowDesktopContrast() {
   if (std::exchange(following, true)) return;
   QCoreApplication *application = QCoreApplication::instance();
   application->installEventFilter(new PaletteWatch(application));
-  if (OnGnome()) {
-    gnome::Watch(kInterface, "gtk-theme", Follow);
-    gnome::Watch(kAccessibility, "high-contrast", Follow);
-  }
+  platform::WatchSettingsContrast(Follow);
   Follow();
 }
 

@@ -13,6 +13,9 @@
 // palette.
 #pragma once
 
+#include <QByteArray>
+#include <optional>
+
 class QPalette;
 
 namespace common {
@@ -23,17 +26,22 @@ enum class DesktopContrast {
   HighInverse,  // light text on a dark background
 };
 
+// What a GTK theme's name asks for: HighContrast or HighContrastInverse,
+// with or without a ":variant"; nothing for any other name.
+std::optional<DesktopContrast> ContrastOfThemeName(QByteArray name);
+
 // What the desktop asks for now: the GTK theme named in GTK_THEME
-// (HighContrast or HighContrastInverse, with or without a ":variant"); an
-// application palette of pure black and white, as a high-contrast Qt theme
-// gives (High for black text on white, HighInverse the other way round); on
-// GNOME (XDG_CURRENT_DESKTOP names it), also its accessibility switch for
-// high contrast and the GTK theme of its interface settings, where their
-// schemas are installed. Normal wherever none of these asks.
+// (ContrastOfThemeName); an application palette of pure black and white,
+// as a high-contrast Qt theme gives (High for black text on white,
+// HighInverse the other way round); the desktop's own setting
+// (platform/DesktopContrast.h: on GNOME, its accessibility switch for high
+// contrast and the GTK theme of its interface settings, where their schemas
+// are installed; on Windows, its high-contrast setting). Normal wherever
+// none of these asks.
 DesktopContrast ReadDesktopContrast();
 
 // From now on, follows what the desktop asks for (ReadDesktopContrast) as
-// the event loop runs: GNOME's two settings as they change, and the
+// the event loop runs: the desktop's own setting as it changes, and the
 // application palette as the platform theme or the program sets it. Where
 // the desktop asks for high contrast and the application palette is not
 // already a high-contrast one, HighContrastPalette becomes the application

@@ -62,15 +62,6 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon) {
 
 void EndProgram() { EndProgramSlot()(); }
 
-void ChoosePlatform() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
-    return;
-  if (qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return;
-  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-}
-
 void StartProgram(const QString &name, const QString &appId, std::span<const IconImage> icon) {
   QGuiApplication::setApplicationName(name);
   QGuiApplication::setDesktopFileName(appId);

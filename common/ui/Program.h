@@ -31,13 +31,13 @@ void ShowMessageBox(QWidget *owner, const QString &text, MessageIcon icon);
 // returns, and the caller must do nothing more.
 void EndProgram();
 
-// What a program does before it makes its QApplication: on a Wayland
-// desktop that also runs an X server for X11 programs (XWayland), and where
-// the user has not chosen a platform with QT_QPA_PLATFORM, the program runs
-// through that X server, falling back to Wayland if it cannot connect. Qt's
+// What a program does before it makes its QApplication (the platform's own
+// file, platform/ChoosePlatform*.cpp): on Linux, on a Wayland desktop that also runs an X server
+// for X11 programs (XWayland), and where the user has not chosen a platform with QT_QPA_PLATFORM,
+// the program runs through that X server, falling back to Wayland if it cannot connect. Qt's
 // Wayland support cannot give every desktop what these windows need: the
 // desktop's own title bars, a secondary window over the main one, bringing
-// the window that is up to the front.
+// the window that is up to the front. On Windows, nothing.
 void ChoosePlatform();
 
 // What a program does before it builds its first window: names itself

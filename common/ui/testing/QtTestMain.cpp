@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
+#include <QtGlobal>
 
 #include "common/ui/Look.h"
 #include "common/ui/testing/Contrast.h"
 
 int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   common::testing::PaletteNamed(QStringLiteral("system"));  // as the platform theme gave it

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QString>
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "common/ui/Form.h"
 #include "common/ui/Look.h"
@@ -107,10 +107,13 @@ void ExpectWellFormed(const QString &text, int offset, const QString &answer, in
 
 // Every query of every kind at every offset, and a little outside, for an
 // empty, a one-letter, a spaced and a 32,767-unit text; run in a child
-// process that an alarm ends, so that a hang fails the test rather than the
-// suite.
+// process that a watchdog ends after 20 seconds, so that a hang fails the
+// test rather than the suite.
 bool AnswerEveryQueryAtEveryOffset(QLineEdit *box) {
-  alarm(20);
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(20));
+    std::_Exit(3);
+  }).detach();
   const QString texts[] = {QString(), QStringLiteral("a"),
                            QStringLiteral("  amo  amas. Amat!  \u00e6 \U0001D49C "), Long()};
   for (const QString &text : texts) {
