@@ -76,7 +76,7 @@ declare -A COMMAND_PACKAGE=(
   [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps [setpriv]=util-linux
   [dbus-daemon]=dbus [gdbus]=libglib2.0-bin [gnome-shell]=gnome-shell [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
-  [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build
+  [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
   [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Qt for 64-bit Windows from Debian's own source of the Qt this
+# machine has (qt6-base, Debian's patches applied), cross-compiled with
+# MinGW-w64 (cmake/MinGW-w64.cmake) and this machine's Qt as its build-time
+# tools, with only what the programs use; and prints the directory it is
+# installed in. The build is kept outside the tree, in
+# ~/.cache/latin-study-aids/windows-qt/VERSION-KEY, KEY standing for the
+# configure line: a second run with the same Qt and line reuses it. The
+# source comes through a deb-src line in an apt sources file of the
+# project's own, from this machine's Debian mirror, added as root where no
+# source line serves the release. Prints the CPU time the build took.
+# Usage: tools/windows-qt.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/packages.sh"
+source "$here/fresh-root-lib.sh"
+needs x86_64-w64-mingw32-g++-posix ninja cmake dpkg-source
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# What the programs do not use is left out. Debian's source sets two things:
+# it holds no Wintab header (its licence), so tablet events are off; and Qt
+# 6.4.2's Windows platform does not build without OpenGL, so OpenGL stays on
+# (loaded at run time). FreeType, bundled, gives the offscreen platform.
+configure=(
+  -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_opengl=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_harfbuzz=ON
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_testlib=ON
+)
+key=$(printf '%s\n' "$version" "${configure[@]}" "$(sha256sum <"$here/../cmake/MinGW-w64.cmake")" |
+  sha256sum | cut -c1-16)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/windows-qt/${version//[^A-Za-z0-9.+-]/_}-$key
+if [[ -f $cache/done ]]; then
+  echo "$cache/install"
+  exit 0
+fi
+rm -rf "$cache"
+mkdir -p "$cache"
+cd "$cache"
+if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
+  ((EUID == 0)) || { echo "no deb-src line serves qt6-base $version; run as root to add one" >&2; exit 1; }
+  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mirror=$(first_mirror "$release")
+  [[ -n $mirror ]] || { echo "no Debian mirror in this machine's apt sources" >&2; exit 1; }
+  cat >/etc/apt/sources.list.d/latin-study-aids-src.sources <<SOURCES
+Types: deb-src
+URIs: $mirror
+Suites: $release $release-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  apt-get update >&2
+fi
+apt-get source -q qt6-base="$version" >source.log 2>&1 || { cat source.log >&2; exit 1; }
+source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | sed -n 1p)
+build() {
+  cmake -S "$source_dir" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/MinGW-w64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$cache/install" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${configure[@]}" >configure.log 2>&1 ||
+    { tail -40 configure.log >&2; return 1; }
+  cmake --build build --parallel "$(nproc)" >build.log 2>&1 ||
+    { grep -A20 FAILED build.log | head -60 >&2; return 1; }
+  cmake --install build >install.log 2>&1 || { tail -20 install.log >&2; return 1; }
+}
+# Bash's time takes in every process the build starts: CPU and wall seconds.
+TIMEFORMAT='%U %S %R'
+{ time build 2>&3; } 3>&2 2>times.txt
+read -r user system wall <times.txt
+echo "Qt $version for Windows built: $(awk -v u="$user" -v s="$system" 'BEGIN {printf "%d", u + s}') CPU seconds, $wall s on $(nproc) cores, $(du -sh install | cut -f1) installed" >&2
+rm -rf build "$source_dir"
+touch done
+echo "$cache/install"
