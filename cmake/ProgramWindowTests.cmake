@@ -14,6 +14,13 @@ function(add_program_window_tests program name dark_filter)
   # A hung test fails after two minutes, and the suite goes on.
   gtest_discover_tests(${tests} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 
+  if(WIN32)
+    # Every other test of the real program drives the Linux desktop (Xvfb,
+    # AT-SPI, GTK's themes, GNOME's settings, window managers, sway), which
+    # a Windows program never meets.
+    return()
+  endif()
+
   add_test(NAME ${program}_starts_under_xvfb
            COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-smoke.sh $<TARGET_FILE:${program}> ${name})
 

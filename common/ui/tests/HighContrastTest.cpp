@@ -93,6 +93,8 @@ void Set(const char *variable, const char *value) {
 TEST(ReadDesktopContrastTest, ReadsWhereTheDesktopAsks) {
   for (const ContrastCase &c : kCases) {
     SCOPED_TRACE(c.name);
+    // GNOME's settings are read by the Linux build only.
+    if (c.desktop && !LATIN_READS_GNOME_SETTINGS) continue;
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     EXPECT_EXIT(ExitWithDesktopContrast(c, home.path()),

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// ChoosePlatform as the Linux build has it (platform/ChoosePlatformUnix.cpp).
 #include "common/ui/Program.h"
 
 #include <gtest/gtest.h>
