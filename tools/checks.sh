@@ -19,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 ensure_packages "${SETUP_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
-needs cmake ctest clang++ clang-tidy cppcheck git reuse
+needs cmake ctest clang++ clang-tidy cppcheck git reuse python3
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 fuzz_max_len=${FUZZ_MAX_LEN:-256}
@@ -67,8 +67,18 @@ printf '%s\n' "${summary[@]}"
 
 echo "== clang-tidy"
 tidy_status=0
-git ls-files '*.cpp' | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet >"$work/tidy.log" 2>&1 ||
+# The project's own files that this build compiles (another platform's
+# files, such as *Windows.cpp, need that platform's headers).
+/usr/bin/python3 -c '
+import json, os, sys
+built = {os.path.realpath(e["file"]) for e in json.load(open("build/compile_commands.json"))}
+for f in sys.stdin.read().split():
+    if os.path.realpath(f) in built:
+        print(f)' < <(git ls-files '*.cpp') >"$work/tidy-files"
+xargs -P "$jobs" -n 4 clang-tidy -p build --quiet <"$work/tidy-files" >"$work/tidy.log" 2>&1 ||
   tidy_status=$?
+echo "$(wc -l <"$work/tidy-files") files checked"
+
 grep -v 'warnings generated' "$work/tidy.log" || true
 ((tidy_status == 0)) || { echo "clang-tidy found problems"; exit 1; }
 
