@@ -31,6 +31,7 @@ common::Text Word(WordLength length, std::u16string_view ending) {
 
 std::vector<Selection> AllSelections() {
   std::vector<Selection> all;
+  all.reserve(tenselle::kSelectionCount);
   for (size_t i = 0; i < tenselle::kSelectionCount; ++i) all.push_back(tenselle::SelectionAt(i));
   return all;
 }

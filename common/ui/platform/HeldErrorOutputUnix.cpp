@@ -40,8 +40,7 @@ void HeldErrorOutput::Restore(bool writeHeld) {
   std::fflush(stderr);
   dup2(saved_, STDERR_FILENO);
   close(saved_);
-  if (writeHeld) {
-    std::rewind(held_);
+  if (writeHeld && std::fseek(held_, 0, SEEK_SET) == 0) {
     std::array<char, 4096> buffer;
     for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), held_)) > 0;)
       std::fwrite(buffer.data(), 1, n, stderr);

@@ -50,8 +50,10 @@ TEST(NoDisplayTest, SaysSoInOneLineAndEndsWithStatusOne) {
     for (const char *variable :
          {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
       environment.remove(QString::fromLatin1(variable));
-    if (c.x11) environment.insert(QStringLiteral("DISPLAY"), *c.x11);
-    if (c.wayland) environment.insert(QStringLiteral("WAYLAND_DISPLAY"), *c.wayland);
+    if (const std::optional<QString> x11 = c.x11)
+      environment.insert(QStringLiteral("DISPLAY"), *x11);
+    if (const std::optional<QString> wayland = c.wayland)
+      environment.insert(QStringLiteral("WAYLAND_DISPLAY"), *wayland);
     if (c.sessionIsWayland)
       environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     if (c.runtimeDirectory) environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
