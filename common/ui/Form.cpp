@@ -207,10 +207,6 @@ void FormBase::PlaceBeforeShowing() {
 }
 
 bool FormBase::event(QEvent *e) {
-  // The window system reports activation late: by the time it arrives the
-  // window may have been hidden again or disabled, and then it no longer
-  // counts. A disabled window that is activated hands on to the window that
-  // is up.
   // The desktop's theme or contrast changed: take the new colours, kept
   // readable. (QWidget hands this event to no handler of its own.)
   if (e->type() == QEvent::ApplicationPaletteChange) {
@@ -218,6 +214,10 @@ bool FormBase::event(QEvent *e) {
     for (QMenu *menu : findChildren<QMenu *>())
       menu->setPalette(MenuPalette(QApplication::palette()));
   }
+  // The window system reports activation late: by the time it arrives the
+  // window may have been hidden again or disabled, and then it no longer
+  // counts. A disabled window that is activated hands on to the window that
+  // is up.
   if (e->type() == QEvent::WindowActivate && isVisible()) {
     if (!isEnabled())
       BringUpOther();

@@ -8,6 +8,9 @@
 //     switch, through GnomeSettings; elsewhere nothing;
 //   DesktopContrastWindows.cpp: Windows' high-contrast setting
 //     (SPI_GETHIGHCONTRAST), light or dark by the window colour it sets.
+// Would be replaced by: QStyleHints::accessibility() (Qt 6.10), which gives
+// the desktop's contrast preference on every platform and tells of its
+// changes; Debian's Qt (6.4 and 6.8) has none.
 #pragma once
 
 #include <optional>

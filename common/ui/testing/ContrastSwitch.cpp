@@ -27,55 +27,44 @@ namespace common::testing {
 
 namespace {
 
-enum class Way { QtPalette, GnomeSwitch, GnomeTheme };
-
+// A way of asking for high contrast: a Qt palette of pure black and white
+// where `gnomeOn` is null, otherwise GNOME's settings as their keyfile holds
+// them with the request on and off.
 struct ContrastChange {
   const char *name;
-  Way way;
   DesktopContrast contrast;
+  const char *gnomeOn = nullptr, *gnomeOff = nullptr;
 };
 
 const ContrastChange kChanges[] = {
-    {"a black-on-white Qt palette", Way::QtPalette, DesktopContrast::High},
-    {"a white-on-black Qt palette", Way::QtPalette, DesktopContrast::HighInverse},
-    {"GNOME's high-contrast switch", Way::GnomeSwitch, DesktopContrast::High},
-    {"GNOME's HighContrastInverse theme", Way::GnomeTheme, DesktopContrast::HighInverse},
+    {"a black-on-white Qt palette", DesktopContrast::High},
+    {"a white-on-black Qt palette", DesktopContrast::HighInverse},
+    {"GNOME's high-contrast switch", DesktopContrast::High,
+     "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n",
+     "[org/gnome/desktop/a11y/interface]\nhigh-contrast=false\n"},
+    {"GNOME's HighContrastInverse theme", DesktopContrast::HighInverse,
+     "[org/gnome/desktop/interface]\ngtk-theme='HighContrastInverse'\n",
+     "[org/gnome/desktop/interface]\ngtk-theme='Adwaita'\n"},
 };
 
 QByteArray GnomeKeyfile() { return qgetenv("LATIN_GNOME_SETTINGS"); }
 
-bool WriteGnomeSettings(const char *settings) {
-  QSaveFile keyfile(QString::fromLocal8Bit(GnomeKeyfile()));
-  return keyfile.open(QIODevice::WriteOnly) && keyfile.write(settings) >= 0 && keyfile.commit();
-}
-
-// Asks for `contrast` the way `way` does, or for none where it is Normal.
-void Ask(Way way, DesktopContrast contrast, const QPalette &desktop) {
-  const bool on = contrast != DesktopContrast::Normal;
-  switch (way) {
-    case Way::QtPalette: {
-      QPalette palette = desktop;
-      if (on) {
-        const bool inverse = contrast == DesktopContrast::HighInverse;
-        palette.setColor(QPalette::Window, inverse ? Qt::black : Qt::white);
-        palette.setColor(QPalette::WindowText, inverse ? Qt::white : Qt::black);
-      }
-      QApplication::setPalette(palette);
-      return;
-    }
-    case Way::GnomeSwitch:
-      ASSERT_TRUE(
-          WriteGnomeSettings(on ? "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n"
-                                : "[org/gnome/desktop/a11y/interface]\nhigh-contrast=false\n"))
-          << GnomeKeyfile().constData();
-      return;
-    case Way::GnomeTheme:
-      ASSERT_TRUE(
-          WriteGnomeSettings(on ? "[org/gnome/desktop/interface]\ngtk-theme='HighContrastInverse'\n"
-                                : "[org/gnome/desktop/interface]\ngtk-theme='Adwaita'\n"))
-          << GnomeKeyfile().constData();
-      return;
+// Asks for high contrast the way `change` does (`on`), or for none.
+void Ask(const ContrastChange &change, bool on, const QPalette &desktop) {
+  if (change.gnomeOn) {
+    QSaveFile keyfile(QString::fromLocal8Bit(GnomeKeyfile()));
+    ASSERT_TRUE(keyfile.open(QIODevice::WriteOnly) &&
+                keyfile.write(on ? change.gnomeOn : change.gnomeOff) >= 0 && keyfile.commit())
+        << GnomeKeyfile().constData();
+    return;
   }
+  QPalette palette = desktop;
+  if (on) {
+    const bool inverse = change.contrast == DesktopContrast::HighInverse;
+    palette.setColor(QPalette::Window, inverse ? Qt::black : Qt::white);
+    palette.setColor(QPalette::WindowText, inverse ? Qt::white : Qt::black);
+  }
+  QApplication::setPalette(palette);
 }
 
 QColor Background(DesktopContrast contrast) {
@@ -129,10 +118,10 @@ void ExpectFollowsContrastChanges() {
   const QPalette desktop = QApplication::palette();
   for (const ContrastChange &change : kChanges) {
     SCOPED_TRACE(change.name);
-    if (change.way != Way::QtPalette && GnomeKeyfile().isEmpty()) continue;
+    if (change.gnomeOn && GnomeKeyfile().isEmpty()) continue;
     for (const DesktopContrast asked : {change.contrast, DesktopContrast::Normal}) {
       SCOPED_TRACE(asked == DesktopContrast::Normal ? "and off again" : "turned on");
-      Ask(change.way, asked, desktop);
+      Ask(change, asked != DesktopContrast::Normal, desktop);
       EXPECT_TRUE(QTest::qWaitFor([&] { return CurrentContrast() == asked; }, 1000))
           << "not followed within a second";
       QApplication::processEvents();
