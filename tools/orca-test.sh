@@ -18,6 +18,7 @@
 # ended by PID. Orca runs once per user, so this test does not run beside
 # another Orca (nor beside itself). Prints Orca's speech.
 # Usage: tools/orca-test.sh PROGRAM tenselle|casora
+# (ORCA_DEBUG_COPY=FILE keeps Orca's whole debug log there.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
@@ -40,7 +41,9 @@ DefaultModule espeak-ng
 CONF
 log=$XDG_RUNTIME_DIR/orca.log
 
-start_xvfb
+# A key is held down while the program answers it (press, below), and the
+# server repeats no key held for less than a minute.
+start_xvfb -ardelay 60000
 pids=($XVFB_PID)
 # running PID...: true while any PID is a process that has not ended (a
 # zombie has ended).
@@ -58,6 +61,7 @@ ended() { ! running "$@"; }
 # would stay in the process table, and the next Orca would refuse to start.
 cleanup() {
   local children=("${pids[@]}")
+  [[ -z ${ORCA_DEBUG_COPY:-} ]] || cp "$log" "$ORCA_DEBUG_COPY" 2>/dev/null || true
   local pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
   [[ -f $pidfile ]] && pids+=("$(<"$pidfile")")
   kill "${pids[@]}" 2>/dev/null || true
@@ -177,12 +181,19 @@ group_named_once() {
   ((lines == times)) && { echo "ok: $3 names the group $times time(s)"; return; }
   fail_after "$1" "$3 names the group $times time(s), not $lines"
 }
-# press KEY...: real key presses at a human pace, each once Orca is quiet.
+# press KEY...: real key presses, each once Orca is quiet, the key held
+# down until Orca is quiet again. Orca 43 takes a key event that reaches it
+# after one window has gone and before it has announced the next for a sign
+# of where the keyboard is, and then announces nothing of the new window; a
+# key let go in the few tens of milliseconds between (as xdotool's own key
+# presses are, once in a dozen runs) would leave the check to chance.
 press() {
   local key
   for key; do
     settle
-    xdotool key --delay 150 "$key"
+    xdotool keydown "$key"
+    settle
+    xdotool keyup "$key"
   done
 }
 # type_text TEXT: typed key by key at a human pace.

@@ -100,12 +100,13 @@ poll() {
   return 1
 }
 
-# Starts Xvfb on a free display, exports DISPLAY and sets XVFB_PID; returns
-# once the server answers. Calls Xvfb and xwininfo.
+# start_xvfb [OPTION...]: starts Xvfb (with the OPTIONs, if any) on a free
+# display, exports DISPLAY and sets XVFB_PID; returns once the server
+# answers. Calls Xvfb and xwininfo.
 start_xvfb() {
   local file
   file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$file" 2>/dev/null &
   XVFB_PID=$!
   poll 20 test -s "$file" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(<"$file")
