@@ -43,8 +43,9 @@ EXTRA_PACKAGES=(imagemagick debootstrap)
 GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
 # The Windows edition: MinGW-w64 (POSIX threads), Wine to run it, NSIS for
-# its installer, and Ninja, which Qt's own build for Windows uses.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build dpkg-dev)
+# its installer, Ninja, which Qt's own build for Windows uses, and xclip,
+# which reads back what a program under Wine copied.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build dpkg-dev xclip)
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
@@ -77,7 +78,8 @@ declare -A COMMAND_PACKAGE=(
   [dbus-daemon]=dbus [gdbus]=libglib2.0-bin [gnome-shell]=gnome-shell [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
-  [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis
+  [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis [xclip]=xclip
+  [wineserver]=wine
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )
 
