@@ -181,16 +181,22 @@ group_named_once() {
   ((lines == times)) && { echo "ok: $3 names the group $times time(s)"; return; }
   fail_after "$1" "$3 names the group $times time(s), not $lines"
 }
-# press KEY...: real key presses, each once Orca is quiet, the key held
-# down until Orca is quiet again. Orca 43 takes a key event that reaches it
-# after one window has gone and before it has announced the next for a sign
-# of where the keyboard is, and then announces nothing of the new window; a
-# key let go in the few tens of milliseconds between (as xdotool's own key
-# presses are, once in a dozen runs) would leave the check to chance.
+# press KEY...: real key presses, each once Orca is quiet. A single key is
+# held down until Orca is quiet again: Orca 43 takes a key event that
+# reaches it after one window has gone and before it has announced the next
+# for a sign of where the keyboard is, and then announces nothing of the new
+# window, and a key let go in the few tens of milliseconds between (as
+# xdotool's own key presses are, once in a dozen runs) would leave the
+# check to chance. A chord (alt+h) is pressed and let go at once: held, the
+# menu it opens closed again at once now and then (twice in two dozen runs).
 press() {
   local key
   for key; do
     settle
+    if [[ $key == *+* ]]; then
+      xdotool key --delay 150 "$key"
+      continue
+    fi
     xdotool keydown "$key"
     settle
     xdotool keyup "$key"
