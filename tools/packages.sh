@@ -42,10 +42,14 @@ EXTRA_PACKAGES=(imagemagick debootstrap)
 # tools/gnome-test.sh, run by CI or by hand: GNOME Shell on Wayland.
 GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
-# The Windows edition: MinGW-w64 (POSIX threads), Wine to run it, NSIS for
-# its installer, Ninja, which Qt's own build for Windows uses, and xclip,
-# which reads back what a program under Wine copied.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build dpkg-dev xclip)
+# tools/windows-build.sh: the Windows edition. MinGW-w64 (POSIX threads),
+# GoogleTest's source, Wine to run it, NSIS for its installer, Ninja, which
+# Qt's own build for Windows uses, and what the installer's test drives it
+# with under Wine (xclip reads back what a program copied).
+WINDOWS_PACKAGES=(
+  "${RUN_PACKAGES[@]}" g++-mingw-w64-x86-64-posix googletest wine wine64 nsis ninja-build dpkg-dev
+  fontconfig python3 xvfb x11-utils xdotool openbox dbus imagemagick xclip
+)
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
@@ -79,7 +83,7 @@ declare -A COMMAND_PACKAGE=(
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
   [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis [xclip]=xclip
-  [wineserver]=wine
+  [wineserver]=wine [fc-match]=fontconfig
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )
 

@@ -7,23 +7,35 @@
 # separated by colons) on Wine's search path, in WINEPREFIX (unless one is
 # named, a prefix of the project's own under ~/.cache, made on first use,
 # one run at a time), with Wine's own messages off unless WINEDEBUG asks
-# for them. Status: PROGRAM's.
+# for them, and the folder of this machine's Liberation fonts as Qt's font
+# folder. Status: PROGRAM's.
 # Usage: tools/wine-run.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 source "$(dirname "$0")/packages.sh"
-needs wine winepath wineboot flock
+needs wine wineboot flock fc-match
 (($#)) || { echo "usage: tools/wine-run.sh PROGRAM [ARGUMENT...]" >&2; exit 2; }
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix}
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all wineboot -i >/dev/null 2>&1'
 fi
-to_windows() { winepath -w "$1" 2>/dev/null; }
+# A path of this machine as Windows programs see it, through the drive Z:
+# that every new prefix maps to the root (worked out here: winepath would
+# start Wine once more for every path, and every test).
+to_windows() { local unix=${1//\//\\}; echo "Z:$unix"; }
 dirs=(/usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
 IFS=: read -ra extra <<<"${LATIN_WINE_DLLS:-}"
 path=
 for dir in "${dirs[@]}" "${extra[@]}"; do
   [[ -n $dir ]] && path+="${path:+;}$(to_windows "$dir")"
 done
+# Qt's offscreen platform, which the window tests use, reads its fonts from
+# one folder: the one that holds Liberation Sans, the font the windows are
+# laid out in where the design's is missing. (Wine hands a Windows program
+# no QT_ variable of this machine's, except one named with WINE before it.)
+if [[ -z ${WINEQT_QPA_FONTDIR:-} ]] && font=$(fc-match -f '%{file}' 'Liberation Sans:bold' 2>/dev/null); then
+  WINEQT_QPA_FONTDIR=$(to_windows "$(dirname "$font")")
+  export WINEQT_QPA_FONTDIR
+fi
 export WINEPATH=$path WINEDEBUG=${WINEDEBUG:--all}
 exec wine "$@"
