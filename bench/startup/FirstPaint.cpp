@@ -3,8 +3,6 @@
 
 #include "bench/startup/FirstPaint.h"
 
-#include <sys/resource.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -12,14 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/startup/PeakMemory.h"
+
 namespace bench {
 
 namespace {
 
 void ReportAndEnd() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("%ld\n", usage.ru_maxrss);
+  std::printf("%ld\n", PeakResidentKiB());
   std::fflush(stdout);
   std::_Exit(EXIT_SUCCESS);
 }
