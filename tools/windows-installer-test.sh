@@ -76,17 +76,17 @@ clipboard_has() {
 # window TITLE and presses Enter; the window RESULT comes up, and Ctrl+C
 # there copies every FORM.
 walk() {
-  local program=$1 title=$2 word=$3 result=$4
+  local program=$1 title=$2 word=$3 result=$4 id
   shift 4
   wine "$program" >/dev/null 2>&1 &
   wait_window "$title" 30 >/dev/null || fail "$title did not start from $program"
   xdotool type --delay 50 "$word"
   xdotool key Return
-  wait_window "$result" 10 >/dev/null || fail "Enter after $word did not open \"$result\""
+  id=$(wait_window "$result" 10) || fail "Enter after $word did not open \"$result\""
   xdotool key ctrl+c
   poll 5 clipboard_has "$@" || fail "\"$result\" copied: $(xclip -selection clipboard -o 2>/dev/null)"
   echo "ok: $title from its shortcut: $word and Enter give \"$result\" with $*"
-  [[ -z $out ]] || import -window root "$out/${title,,}-wine.png"
+  [[ -z $out ]] || import -frame -window "$id" "$out/${title,,}-wine.png"
   wineserver -k
   wineserver -w
 }
