@@ -6,7 +6,8 @@
 # (tools/windows-qt.sh, kept in a cache outside the tree), the icon tool
 # for this machine (build-windows/host), then both programs cross-built
 # with MinGW-w64 (cmake/MinGW-w64.cmake) with warnings as errors; runs
-# every test under Wine (ctest); makes the installer and the portable ZIP
+# every test under Wine (ctest), and the fit checks again under Windows'
+# own style (Qt's windows platform, on Xvfb) at four scales; makes the installer and the portable ZIP
 # (build-windows/windows/latin-study-aids-VERSION-setup.exe and
 # …-windows-x64.zip); and tries the installer under Wine
 # (tools/windows-installer-test.sh). Run as root, it first installs the
@@ -35,6 +36,18 @@ cmake -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW-w
 cmake --build "$out/windows" --parallel "$jobs"
 step "the tests, under Wine"
 (cd "$out/windows" && ctest --output-on-failure --parallel "$jobs")
+step "the fit checks, under Windows' own style at 100% to 200%"
+# Qt's windows platform draws with the windowsvista style; its windows are
+# real ones on one display, so these run one at a time. (Wine hands on Qt's
+# variables under the prefix WINE.)
+# The Wine prefix is ctest's own, not one made anew in each private session.
+fit='LaysOut|FutPerfect|Elided|AnyText|EveryRoad'
+export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix}
+for scale in 1 1.25 1.5 2; do
+  WINEQT_QPA_PLATFORM=windows WINEQT_SCALE_FACTOR=$scale tools/xvfb-run.sh \
+    ctest --test-dir "$out/windows" -R "$fit" --output-on-failure | grep -E "tests passed|tests failed" |
+    sed "s/^/at $scale: /"
+done
 step "the installer and the ZIP"
 cmake --build "$out/windows" --target windows_packages | tail -1
 ls -l "$out"/windows/latin-study-aids-*
