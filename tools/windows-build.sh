@@ -5,9 +5,11 @@
 # build-windows/: Qt for Windows from Debian's own source
 # (tools/windows-qt.sh, kept in a cache outside the tree), the icon tool
 # for this machine (build-windows/host), then both programs cross-built
-# with MinGW-w64 (cmake/MinGW-w64.cmake) with warnings as errors; runs
-# every test under Wine (ctest), and the fit checks again under Windows'
-# own style (Qt's windows platform, on Xvfb) at four scales; makes the installer and the portable ZIP
+# with MinGW-w64 (cmake/MinGW-w64.cmake) with warnings as errors; makes
+# the Wine prefix whole (tools/wine-prefix.sh); runs every test under Wine
+# on a private Xvfb display (ctest), and the fit checks again under
+# Windows' own style (Qt's windows platform) at four scales; makes the
+# installer and the portable ZIP
 # (build-windows/windows/latin-study-aids-VERSION-setup.exe and
 # …-windows-x64.zip); and tries the installer under Wine
 # (tools/windows-installer-test.sh). Run as root, it first installs the
@@ -17,6 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
+source tools/wine-prefix.sh
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 needs cmake ctest ninja makensis
 jobs=$(nproc)
@@ -34,19 +37,30 @@ cmake -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW-w
   -DLATIN_WINDOWS_QT="$qt" -DLATIN_HOST_ICON_PIXELS="$out/host/common/icon-pixels" \
   -DLATIN_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$out/windows" --parallel "$jobs"
+step "the Wine prefix"
+# Exported, so that every run below shares it, also inside the private
+# sessions (which have a home of their own).
+use_wine_prefix
 step "the tests, under Wine"
-(cd "$out/windows" && ctest --output-on-failure --parallel "$jobs")
+# With a display, as on Windows: without one, Wine's desktop process fails
+# to start and every window program runs without a window system.
+tools/xvfb-run.sh ctest --test-dir "$out/windows" --output-on-failure --parallel "$jobs"
 step "the fit checks, under Windows' own style at 100% to 200%"
 # Qt's windows platform draws with the windowsvista style; its windows are
 # real ones on one display, so these run one at a time. (Wine hands on Qt's
-# variables under the prefix WINE.)
-# The Wine prefix is ctest's own, not one made anew in each private session.
+# variables under the prefix WINE.) Each scale's whole output is shown
+# when one of its checks fails.
 fit='LaysOut|FutPerfect|Elided|AnyText|EveryRoad'
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix}
 for scale in 1 1.25 1.5 2; do
-  WINEQT_QPA_PLATFORM=windows WINEQT_SCALE_FACTOR=$scale tools/xvfb-run.sh \
-    ctest --test-dir "$out/windows" -R "$fit" --output-on-failure | grep -E "tests passed|tests failed" |
-    sed "s/^/at $scale: /"
+  log=$out/fit-checks-at-$scale.log
+  if WINEQT_QPA_PLATFORM=windows WINEQT_SCALE_FACTOR=$scale tools/xvfb-run.sh \
+    ctest --test-dir "$out/windows" -R "$fit" --output-on-failure >"$log" 2>&1; then
+    echo "at $scale: $(grep -E "tests passed" "$log")"
+  else
+    cat "$log"
+    echo "the fit checks failed at $scale" >&2
+    exit 1
+  fi
 done
 step "the installer and the ZIP"
 cmake --build "$out/windows" --target windows_packages | tail -1

@@ -14,10 +14,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/session-lib.sh"
+source "$here/wine-prefix.sh"
 needs dbus-run-session Xvfb xwininfo python3 wine
-# The Wine prefix that ctest uses (tools/wine-run.sh), not one of the
-# private session's own, which would be made anew for every run.
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix}
+# The Wine prefix that ctest uses, not one of the private session's own,
+# which would be made anew for every run.
+use_wine_prefix
 in_private_session "$0" "$@"
 build=$(cd "${1:?usage: tools/windows-startup-bench.sh WINDOWS_BUILD_DIR}" && pwd)
 qt=$(sed -n 's/^LATIN_WINDOWS_QT:[A-Z]*=//p' "$build/CMakeCache.txt")

@@ -5,20 +5,17 @@
 # Windows build: with MinGW-w64's own run-time libraries (libstdc++,
 # libgcc, winpthread) and any directories in LATIN_WINE_DLLS (Qt's, say,
 # separated by colons) on Wine's search path, in WINEPREFIX (unless one is
-# named, a prefix of the project's own under ~/.cache, made on first use,
-# one run at a time), with Wine's own messages off unless WINEDEBUG asks
-# for them, and the folder of this machine's Liberation fonts as Qt's font
-# folder. Status: PROGRAM's.
+# named, the project's own, made whole on first use: tools/wine-prefix.sh),
+# with Wine's own messages off unless WINEDEBUG asks for them, and the
+# folder of this machine's Liberation fonts as Qt's font folder.
+# Status: PROGRAM's.
 # Usage: tools/wine-run.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 source "$(dirname "$0")/packages.sh"
-needs wine wineboot flock fc-match
+source "$(dirname "$0")/wine-prefix.sh"
+needs wine fc-match
 (($#)) || { echo "usage: tools/wine-run.sh PROGRAM [ARGUMENT...]" >&2; exit 2; }
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix}
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all wineboot -i >/dev/null 2>&1'
-fi
+use_wine_prefix
 # A path of this machine as Windows programs see it, through the drive Z:
 # that every new prefix maps to the root (worked out here: winepath would
 # start Wine once more for every path, and every test).
