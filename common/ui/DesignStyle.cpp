@@ -162,15 +162,6 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
       DrawHighContrastIndicator(painter, *option);
       return;
     }
-    if (element == PE_PanelButtonCommand) {
-      // The desktop's bevel, edged in the text colour: the style draws a
-      // push button's edge in a shade of the window colour, faint on white
-      // and all but gone on black.
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
-      DrawOutline(painter, option->rect.adjusted(0, 0, -1, -1), option->rect, QRect(),
-                  option->palette.color(QPalette::ButtonText));
-      return;
-    }
     if (element == PE_FrameLineEdit) {
       // The text box's edge in the text colour, twice as thick with the focus.
       const QColor ink = option->palette.color(QPalette::Text);
@@ -179,6 +170,15 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
         DrawOutline(painter, option->rect.adjusted(1, 1, -2, -2), option->rect, QRect(), ink);
       return;
     }
+  }
+  if (element == PE_FrameLineEdit) {
+    // The desktop's edge, and with the focus a line in the highlight colour
+    // on it: some styles mark the focus with a tint of the edge's colour.
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (option->state & State_HasFocus)
+      DrawOutline(painter, option->rect.adjusted(0, 0, -1, -1), option->rect, QRect(),
+                  option->palette.color(QPalette::Highlight));
+    return;
   }
   if (element != PE_FrameFocusRect) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -198,6 +198,14 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 void DesignStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
+  if (element == CE_PushButtonBevel && CurrentContrast() != DesktopContrast::Normal) {
+    // The desktop's bevel, edged in the text colour: styles draw a push
+    // button's edge in a shade of the window colour, or in a theme's own,
+    // faint on white and all but gone on black.
+    DrawOutline(painter, option->rect.adjusted(0, 0, -1, -1), option->rect, QRect(),
+                option->palette.color(QPalette::ButtonText));
+    return;
+  }
   if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
   QStyleOptionFocusRect focus;
   focus.QStyleOption::operator=(*option);

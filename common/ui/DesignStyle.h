@@ -9,7 +9,8 @@
 //   Focus: a solid line in the text colour around the focused option's
 //   caption and inside the focused push button's bevel, where the desktop's
 //   style draws a faint tint or, on a default button, nothing that differs
-//   from its default look.
+//   from its default look; and a line in the highlight colour on the
+//   focused text box's edge, where some styles tint the edge.
 //   High contrast, where the desktop asks for it: an option's indicator,
 //   and the edges of text boxes and push buttons, in the text colour.
 //   Start-up: the menu bar's overflow arrow, which these menu bars never

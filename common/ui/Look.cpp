@@ -167,8 +167,11 @@ QPalette DesignPalette(const QPalette &base) {
       palette.setColor(group, role, bevels.color(group, role));
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
       palette.setColor(group, role, Readable(base.color(group, role), grey, minimum, fallback));
-    if (darkTheme || ContrastRatio(base.color(group, QPalette::Text),
-                                   base.color(group, QPalette::Base)) < minimum) {
+    // Disabled text of this role is also drawn on the window's colour (a
+    // disabled menu bar's titles, in some styles).
+    const QColor text = base.color(group, QPalette::Text);
+    if (darkTheme || ContrastRatio(text, base.color(group, QPalette::Base)) < minimum ||
+        (disabled && ContrastRatio(text, grey) < minimum)) {
       palette.setColor(group, QPalette::Base, disabled ? grey : QColor(Qt::white));
       palette.setColor(group, QPalette::Text, fallback);
     }

@@ -9,10 +9,18 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPoint>
+#include <QPointF>
+#include <QPushButton>
+#include <QRect>
+#include <QRegion>
 #include <QSaveFile>
+#include <QSizeF>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -79,13 +87,28 @@ QColor Background(DesktopContrast contrast) {
   return {};
 }
 
-// The share of a rendered window's pixels that are `colour`.
+// The share of a rendered window's own surface that is `colour`: its
+// pixels outside the push buttons, text boxes and menu bar, whose faces some
+// styles draw in a theme's colours, not the palette's.
 double ShareOf(QWidget *window, const QColor &colour) {
   const QImage image = window->grab().toImage();
-  qsizetype same = 0;
+  const qreal ratio = image.devicePixelRatio();
+  QRegion faces;
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (!w->isVisible() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                             qobject_cast<QMenuBar *>(w)))
+      continue;
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    faces += QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+  }
+  qsizetype same = 0, surface = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) same += image.pixelColor(x, y) == colour;
-  return static_cast<double>(same) / static_cast<double>(image.width() * image.height());
+    for (int x = 0; x < image.width(); ++x) {
+      if (faces.contains(QPoint(x, y))) continue;
+      ++surface;
+      same += image.pixelColor(x, y) == colour;
+    }
+  return surface ? static_cast<double>(same) / static_cast<double>(surface) : 0;
 }
 
 void ExpectShown(DesktopContrast contrast, const QPalette &desktop) {
