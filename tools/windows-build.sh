@@ -8,7 +8,9 @@
 # with MinGW-w64 (cmake/MinGW-w64.cmake) with warnings as errors; makes
 # the Wine prefix whole (tools/wine-prefix.sh); runs every test under Wine
 # on a private Xvfb display (ctest), and the fit checks again under
-# Windows' own style (Qt's windows platform) at four scales; makes the
+# Windows' own style (Qt's windows platform) at four scales; checks what
+# Windows' screen readers are told as far as Wine answers
+# (tools/windows-uia-test.sh); makes the
 # installer and the portable ZIP
 # (build-windows/windows/latin-study-aids-VERSION-setup.exe and
 # …-windows-x64.zip); and tries the installer under Wine
@@ -62,6 +64,8 @@ for scale in 1 1.25 1.5 2; do
     exit 1
   fi
 done
+step "what UI Automation tells, under Wine"
+tools/windows-uia-test.sh "$out/windows" "$qt"
 step "the installer and the ZIP"
 cmake --build "$out/windows" --target windows_packages | tail -1
 ls -l "$out"/windows/latin-study-aids-*
