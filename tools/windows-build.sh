@@ -48,22 +48,38 @@ step "the tests, under Wine"
 # to start and every window program runs without a window system.
 tools/xvfb-run.sh ctest --test-dir "$out/windows" --output-on-failure --parallel "$jobs"
 step "the fit checks, under Windows' own style at 100% to 200%"
-# Qt's windows platform draws with the windowsvista style; its windows are
-# real ones on one display, so these run one at a time. (Wine hands on Qt's
-# variables under the prefix WINE.) Each scale's whole output is shown
-# when one of its checks fails.
+# Qt's windows platform draws with the windowsvista style. Its windows are
+# real ones, so each scale has a display and a Wine prefix of its own (a
+# copy of the whole one), and the scales run side by side: the checks wait
+# mostly on Wine, not on the processor. (Wine hands on Qt's variables under
+# the prefix WINE.) Each scale's whole output is shown when one of its
+# checks fails.
 fit='LaysOut|FutPerfect|Elided|AnyText|EveryRoad'
-for scale in 1 1.25 1.5 2; do
+scales=(1 1.25 1.5 2)
+prefixes=$(mktemp -d "$out/fit-prefixes.XXXXXX")
+trap 'rm -rf "$prefixes"' EXIT
+wineserver -w
+declare -A fitting
+for scale in "${scales[@]}"; do
+  cp -a "$WINEPREFIX" "$prefixes/$scale"
+  WINEPREFIX=$prefixes/$scale WINEQT_QPA_PLATFORM=windows WINEQT_SCALE_FACTOR=$scale \
+    tools/xvfb-run.sh ctest --test-dir "$out/windows" -R "$fit" --output-on-failure \
+    >"$out/fit-checks-at-$scale.log" 2>&1 &
+  fitting[$scale]=$!
+done
+failed=0
+for scale in "${scales[@]}"; do
   log=$out/fit-checks-at-$scale.log
-  if WINEQT_QPA_PLATFORM=windows WINEQT_SCALE_FACTOR=$scale tools/xvfb-run.sh \
-    ctest --test-dir "$out/windows" -R "$fit" --output-on-failure >"$log" 2>&1; then
+  if wait "${fitting[$scale]}"; then
     echo "at $scale: $(grep -E "tests passed" "$log")"
   else
     cat "$log"
     echo "the fit checks failed at $scale" >&2
-    exit 1
+    failed=1
   fi
 done
+((failed == 0)) || exit 1
+rm -rf "$prefixes"
 step "what UI Automation tells, under Wine"
 tools/windows-uia-test.sh "$out/windows" "$qt"
 step "the installer and the ZIP"
