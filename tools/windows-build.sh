@@ -34,7 +34,14 @@ step "the icon tool, for this machine"
 cmake -S . -B "$out/host" -G Ninja -DBUILD_TESTING=OFF -DLATIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$out/host" --parallel "$jobs" --target icon-pixels >/dev/null
 step "the programs and their tests, for Windows"
-cmake -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW-w64.cmake" \
+# A build that found another Qt for Windows is configured anew: CMake keeps
+# where it found Qt, and would build the programs against that one.
+fresh=()
+if [[ -f $out/windows/CMakeCache.txt ]] &&
+  ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$out/windows/CMakeCache.txt"; then
+  fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW-w64.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DLATIN_WINDOWS_QT="$qt" -DLATIN_HOST_ICON_PIXELS="$out/host/common/icon-pixels" \
   -DLATIN_BUILD_BENCHMARKS=ON >/dev/null

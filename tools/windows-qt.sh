@@ -29,7 +29,16 @@ configure=(
   -DFEATURE_opengl=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_harfbuzz=ON
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_png=OFF -DFEATURE_testlib=ON
+  -DFEATURE_system_png=OFF -DFEATURE_testlib=ON -DFEATURE_pdf=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_undocommand=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_splashscreen=OFF -DFEATURE_commandlinkbutton=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_progressdialog=OFF
 )
 key=$(printf '%s\n' "$version" "${configure[@]}" "$(sha256sum <"$here/../cmake/MinGW-w64.cmake")" |
   sha256sum | cut -c1-16)
