@@ -9,9 +9,8 @@
 # the Wine prefix whole (tools/wine-prefix.sh); runs every test under Wine
 # on a private Xvfb display (ctest), and the fit checks again under
 # Windows' own style (Qt's windows platform) at four scales; checks what
-# Windows' screen readers are told as far as Wine answers
-# (tools/windows-uia-test.sh); makes the
-# installer and the portable ZIP
+# Windows' screen readers are told, as far as Wine answers
+# (tools/windows-uia-test.sh); makes the installer and the portable ZIP
 # (build-windows/windows/latin-study-aids-VERSION-setup.exe and
 # …-windows-x64.zip); and tries the installer under Wine
 # (tools/windows-installer-test.sh). Run as root, it first installs the
@@ -77,7 +76,10 @@ done
 failed=0
 for scale in "${scales[@]}"; do
   log=$out/fit-checks-at-$scale.log
-  if wait "${fitting[$scale]}"; then
+  status=0
+  wait "${fitting[$scale]}" || status=$?
+  WINEPREFIX=$prefixes/$scale wineserver -w  # done with the copy before it goes
+  if ((status == 0)); then
     echo "at $scale: $(grep -E "tests passed" "$log")"
   else
     cat "$log"
