@@ -171,9 +171,9 @@ void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
       return;
     }
   }
-  if (element == PE_FrameLineEdit) {
+  if (element == PE_FrameLineEdit && NativeStyleTintsTextBoxFocus()) {
     // The desktop's edge, and with the focus a line in the highlight colour
-    // on it: some styles mark the focus with a tint of the edge's colour.
+    // on it, which the style's tint of the edge alone does not give.
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (option->state & State_HasFocus)
       DrawOutline(painter, option->rect.adjusted(0, 0, -1, -1), option->rect, QRect(),

@@ -10,7 +10,7 @@
 //   caption and inside the focused push button's bevel, where the desktop's
 //   style draws a faint tint or, on a default button, nothing that differs
 //   from its default look; and a line in the highlight colour on the
-//   focused text box's edge, where some styles tint the edge.
+//   focused text box's edge, where the platform's style only tints it.
 //   High contrast, where the desktop asks for it: an option's indicator,
 //   and the edges of text boxes and push buttons, in the text colour.
 //   Start-up: the menu bar's overflow arrow, which these menu bars never
@@ -30,6 +30,11 @@ namespace common {
 // pen draws it, broken where `gap` stands and kept within `bounds`.
 void DrawOutline(QPainter *painter, const QRect &rect, const QRect &bounds, const QRect &gap,
                  const QColor &color);
+
+// Whether the platform's own style marks a focused text box with no more
+// than a tint of its edge; one file a platform gives the answer
+// (platform/TextBoxFocus*.cpp).
+bool NativeStyleTintsTextBoxFocus();
 
 class DesignStyle : public QProxyStyle {
   Q_OBJECT
