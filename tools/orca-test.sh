@@ -83,10 +83,13 @@ speech() {
 }
 said() { speech | grep -F -- "$1" >/dev/null; }
 # wait_speech TEXT [SECONDS]: waits until Orca has said a line holding TEXT.
+# On failure it shows what Orca said and the end of its debug log.
 wait_speech() {
   poll "${2:-20}" said "$1" && return
   echo "FAIL: Orca never said \"$1\". It said:"
   speech | sed 's/^/  /'
+  echo "The end of Orca's debug log:"
+  tail -n 40 "$log" | sed 's/^/  /'
   exit 1
 }
 # quiet: whether Orca's log has not grown for the last eight calls, a tenth
@@ -118,6 +121,9 @@ PY
 orca --debug-file="$log" >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
 pids+=($!)
 wait_speech "Screen reader on."
+# Orca says so before it starts taking events; the program starts once it
+# has gone quiet.
+settle
 "$program" &
 pids+=($!)
 
@@ -210,7 +216,9 @@ type_text() {
 
 # The result is opened through AT-SPI (the word set, the button pressed);
 # the keyboard flows after it use real key presses.
-wait_speech "$NAME frame"
+# On a busy machine Orca can take a while to announce a program's first
+# window.
+wait_speech "$NAME frame" 60
 settle
 /usr/bin/python3 "$here/atspi/drive.py" open-result "$which" "$WORD" >/dev/null
 wait_speech "$RESULT dialog" 40
