@@ -11,8 +11,8 @@
 # title and has the keyboard, and the main window's has it no longer. What
 # Wine 8.0 does not answer (the elements inside a window, their values and
 # texts) is checked by hand on a real Windows (CONTRIBUTING.md). QT_DIR is
-# the Windows Qt the build uses; the Wine prefix is the project's own
-# (tools/wine-prefix.sh) unless WINEPREFIX names one.
+# the Windows Qt the build uses. It runs in a copy of the Wine prefix: the
+# project's own (tools/wine-prefix.sh), unless WINEPREFIX names one.
 # Usage: tools/windows-uia-test.sh BUILD_DIR QT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,12 +23,20 @@ needs dbus-run-session Xvfb xwininfo xdotool openbox wine wineserver
 usage="usage: tools/windows-uia-test.sh BUILD_DIR QT_DIR"
 build=$(cd "${1:?$usage}" && pwd)
 export LATIN_WINE_DLLS=${2:?$usage}/bin
+# The prefix is found before the private session, which has a cache of its
+# own; the test runs in a copy of it, so that ending its Wine server ends
+# nothing of another run's.
+use_wine_prefix
 in_private_session "$0" "$@"
 
-use_wine_prefix
+copy=$(mktemp -d "$build/uia-prefix.XXXXXX")
+trap 'rm -rf "$copy"' EXIT
+cp -a "$WINEPREFIX" "$copy/wine"
+export WINEPREFIX=$copy/wine
 start_xvfb
 start_openbox
-trap 'wineserver -k 2>/dev/null || true; kill $OPENBOX_PID $XVFB_PID 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true; wineserver -w; kill $OPENBOX_PID $XVFB_PID 2>/dev/null || true
+  rm -rf "$copy"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # expect_element TITLE LINE: the window TITLE's element is described as LINE.
