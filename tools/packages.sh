@@ -42,12 +42,17 @@ EXTRA_PACKAGES=(imagemagick debootstrap)
 # tools/gnome-test.sh, run by CI or by hand: GNOME Shell on Wayland.
 GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
-# tools/windows-build.sh: the Windows edition. MinGW-w64 (POSIX threads),
-# GoogleTest's source, Wine to run it, NSIS for its installer, Ninja, which
-# Qt's own build for Windows uses, and what the installer's test drives it
-# with under Wine (xclip reads back what a program copied).
+# tools/windows-qt.sh: Qt for Windows, cross-built with MinGW-w64 (POSIX
+# threads) by Ninja from Debian's source (dpkg-source unpacks it), with this
+# machine's Qt as its build-time tools.
+WINDOWS_QT_PACKAGES=(qt6-base-dev cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev)
+
+# tools/windows-build.sh: the Windows edition. Qt for Windows' build,
+# GoogleTest's source, Wine to run it, NSIS for its installer, and what the
+# installer's test drives it with under Wine (xclip reads back what a
+# program copied).
 WINDOWS_PACKAGES=(
-  "${RUN_PACKAGES[@]}" g++-mingw-w64-x86-64-posix googletest wine wine64 nsis ninja-build dpkg-dev
+  "${RUN_PACKAGES[@]}" "${WINDOWS_QT_PACKAGES[@]}" googletest wine wine64 nsis
   fontconfig python3 xvfb x11-utils xdotool openbox dbus imagemagick xclip
 )
 

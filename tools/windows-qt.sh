@@ -11,12 +11,22 @@
 # source comes through a deb-src line in an apt sources file of the
 # project's own, from this machine's Debian mirror, added as root where no
 # source line serves the release. Prints the CPU time the build took.
-# Usage: tools/windows-qt.sh
+# One run at a time builds a given cache: a second run waits for the first
+# and then finds its build. With --fetch it only fetches the source into
+# the cache, the one step that calls apt, so that the build can then run
+# while other scripts install packages.
+# Usage: tools/windows-qt.sh [--fetch]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/packages.sh"
 source "$here/fresh-root-lib.sh"
-needs x86_64-w64-mingw32-g++-posix ninja cmake dpkg-source
+needs x86_64-w64-mingw32-g++-posix ninja cmake dpkg-source flock
+fetch_only=false
+case ${1:-} in
+  --fetch) fetch_only=true ;;
+  "") ;;
+  *) echo "usage: tools/windows-qt.sh [--fetch]" >&2; exit 2 ;;
+esac
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # What the programs do not use is left out. Debian's source sets two things:
 # it holds no Wintab header (its licence), so tablet events are off; and Qt
@@ -43,28 +53,42 @@ configure=(
 key=$(printf '%s\n' "$version" "${configure[@]}" "$(sha256sum <"$here/../cmake/MinGW-w64.cmake")" |
   sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/windows-qt/${version//[^A-Za-z0-9.+-]/_}-$key
-if [[ -f $cache/done ]]; then
-  echo "$cache/install"
-  exit 0
-fi
-rm -rf "$cache"
-mkdir -p "$cache"
-cd "$cache"
-if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
-  ((EUID == 0)) || { echo "no deb-src line serves qt6-base $version; run as root to add one" >&2; exit 1; }
-  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  mirror=$(first_mirror "$release")
-  [[ -n $mirror ]] || { echo "no Debian mirror in this machine's apt sources" >&2; exit 1; }
-  cat >/etc/apt/sources.list.d/latin-study-aids-src.sources <<SOURCES
+# Debian's source, with Debian's patches applied, into the cache.
+fetch() {
+  cd "$cache"
+  if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
+    ((EUID == 0)) || { echo "no deb-src line serves qt6-base $version; run as root to add one" >&2; exit 1; }
+    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mirror=$(first_mirror "$release")
+    [[ -n $mirror ]] || { echo "no Debian mirror in this machine's apt sources" >&2; exit 1; }
+    cat >/etc/apt/sources.list.d/latin-study-aids-src.sources <<SOURCES
 Types: deb-src
 URIs: $mirror
 Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-  apt-get update >&2
+    apt-get update >&2
+  fi
+  apt-get source -q qt6-base="$version" >source.log 2>&1 || { cat source.log >&2; exit 1; }
+  touch fetched
+}
+mkdir -p "$(dirname "$cache")"
+exec 9>"$cache.lock"
+flock 9
+if [[ -f $cache/done ]]; then
+  $fetch_only || echo "$cache/install"
+  exit 0
 fi
-apt-get source -q qt6-base="$version" >source.log 2>&1 || { cat source.log >&2; exit 1; }
+if [[ ! -f $cache/fetched ]]; then
+  rm -rf "$cache"
+  mkdir -p "$cache"
+  fetch
+fi
+$fetch_only && exit 0
+cd "$cache"
+# A build that was cut off starts again from the beginning.
+rm -rf build install
 source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | sed -n 1p)
 build() {
   cmake -S "$source_dir" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/MinGW-w64.cmake" \
@@ -72,7 +96,7 @@ build() {
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${configure[@]}" >configure.log 2>&1 ||
     { tail -40 configure.log >&2; return 1; }
   cmake --build build --parallel "$(nproc)" >build.log 2>&1 ||
-    { grep -A20 FAILED build.log | head -60 >&2; return 1; }
+    { grep -A20 FAILED build.log | sed -n 1,60p >&2; return 1; }
   cmake --install build >install.log 2>&1 || { tail -20 install.log >&2; return 1; }
 }
 # Bash's time takes in every process the build starts: CPU and wall seconds.
