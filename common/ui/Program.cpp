@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "common/ui/Look.h"
+#include "common/ui/workarounds/EarlyActivation.h"
 
 namespace common {
 
@@ -72,6 +73,7 @@ void StartProgram(const QString &name, const QString &appId, std::span<const Ico
                                   image.size, QImage::Format_ARGB32_Premultiplied)));
   QGuiApplication::setWindowIcon(windowIcon);
   UseDesignLook();
+  AnnounceEarlyActivation();
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {

@@ -42,8 +42,9 @@ void ChoosePlatform();
 
 // What a program does before it builds its first window: names itself
 // `name` (the title of its message boxes), ties itself to its desktop entry
-// `appId`, makes `icon` the icon of every window, and takes the design look
-// (UseDesignLook).
+// `appId`, makes `icon` the icon of every window, takes the design look
+// (UseDesignLook), and has a screen reader told of a first window that
+// became active before it could hear (AnnounceEarlyActivation).
 void StartProgram(const QString &name, const QString &appId, std::span<const IconImage> icon);
 
 using MessageBoxHandler = std::function<void(QWidget *owner, const QString &, MessageIcon)>;
