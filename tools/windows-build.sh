@@ -15,12 +15,19 @@
 # …-windows-x64.zip); and tries the installer under Wine
 # (tools/windows-installer-test.sh). Run as root, it first installs the
 # Debian packages it needs; run as another user, it names the one apt-get
-# line to run when any are missing. Prints each step's time.
-# Usage: tools/windows-build.sh
+# line to run when any are missing. Prints each step's time. With
+# --build-only it stops once the programs and their tests are built.
+# Usage: tools/windows-build.sh [--build-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/wine-prefix.sh
+build_only=false
+case ${1:-} in
+  --build-only) build_only=true ;;
+  "") ;;
+  *) echo "usage: tools/windows-build.sh [--build-only]" >&2; exit 2 ;;
+esac
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 needs cmake ctest ninja makensis
 jobs=$(nproc)
@@ -45,6 +52,15 @@ cmake "${fresh[@]}" -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD
   -DLATIN_WINDOWS_QT="$qt" -DLATIN_HOST_ICON_PIXELS="$out/host/common/icon-pixels" \
   -DLATIN_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$out/windows" --parallel "$jobs"
+if $build_only; then
+  # Configuring started Wine's server, which would otherwise serve the next
+  # Wine program, whoever starts it, with this run's scheduling (CI builds
+  # at SCHED_IDLE and tests at the normal policy).
+  use_wine_prefix
+  wineserver -w
+  step "built"
+  exit 0
+fi
 step "the Wine prefix"
 # Exported, so that every run below shares it, also inside the private
 # sessions (which have a home of their own).
