@@ -52,19 +52,18 @@ cmake "${fresh[@]}" -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD
   -DLATIN_WINDOWS_QT="$qt" -DLATIN_HOST_ICON_PIXELS="$out/host/common/icon-pixels" \
   -DLATIN_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$out/windows" --parallel "$jobs"
-if $build_only; then
-  # Configuring started Wine's server, which would otherwise serve the next
-  # Wine program, whoever starts it, with this run's scheduling (CI builds
-  # at SCHED_IDLE and tests at the normal policy).
-  use_wine_prefix
-  wineserver -w
-  step "built"
-  exit 0
-fi
 step "the Wine prefix"
 # Exported, so that every run below shares it, also inside the private
 # sessions (which have a home of their own).
 use_wine_prefix
+if $build_only; then
+  # Configuring started Wine's server, which would otherwise serve the next
+  # Wine program, whoever starts it, with this run's scheduling (CI builds
+  # at SCHED_IDLE and tests at the normal policy).
+  wineserver -w
+  step "built"
+  exit 0
+fi
 step "the tests, under Wine"
 # With a display, as on Windows: without one, Wine's desktop process fails
 # to start and every window program runs without a window system.
