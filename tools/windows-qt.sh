@@ -32,8 +32,8 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # it holds no Wintab header (its licence), so tablet events are off; and Qt
 # 6.4.2's Windows platform does not build without OpenGL, so OpenGL stays on
 # (loaded at run time). FreeType, bundled, gives the offscreen platform.
-# Direct 2D 1.1 only builds the direct2d platform plugin, which compiles the
-# windows platform's sources a second time and is not shipped; Direct 2D
+# Direct2D 1.1 only builds the direct2d platform plugin, which compiles the
+# windows platform's sources a second time and is not shipped; Direct2D
 # itself stays on, for the DirectWrite font engine that Qt uses on scaled
 # screens. Optimised for size: 10% less build time than -O2 and smaller
 # libraries, for windows that draw a few controls.
