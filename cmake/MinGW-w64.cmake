@@ -22,4 +22,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR env LATIN_WINE_DLLS=${LATIN_WINDOWS_QT}/bin
-                                   ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh)
+                                   ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine-run.sh)

@@ -31,8 +31,8 @@ function(latin_add_windows_resources target app description)
   endforeach()
   set(ICON ${CMAKE_CURRENT_BINARY_DIR}/${app}.ico)
   add_custom_command(OUTPUT ${ICON}
-                     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/make-ico.py ${ICON} ${images}
-                     DEPENDS ${PROJECT_SOURCE_DIR}/tools/make-ico.py ${images} VERBATIM)
+                     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/icons/make-ico.py ${ICON} ${images}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/tools/icons/make-ico.py ${images} VERBATIM)
   set(APP ${app})
   set(PROGRAM ${target})
   set(DESCRIPTION ${description})

@@ -22,19 +22,19 @@ function(add_program_window_tests program name dark_filter)
   endif()
 
   add_test(NAME ${program}_starts_under_xvfb
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-smoke.sh $<TARGET_FILE:${program}> ${name})
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/xvfb-smoke.sh $<TARGET_FILE:${program}> ${name})
 
   add_test(NAME ${program}_without_a_display COMMAND no_display_test)
   set_tests_properties(${program}_without_a_display PROPERTIES ENVIRONMENT
                        "LATIN_PROGRAM=$<TARGET_FILE:${program}>;LATIN_PROGRAM_NAME=${name}")
 
   add_test(NAME ${program}_through_atspi
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/atspi-test.sh $<TARGET_FILE:${program}> ${program})
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/speech/atspi-test.sh $<TARGET_FILE:${program}> ${program})
 
   # The same windows on X11 under the GTK platform theme with a dark GTK theme,
   # as a GNOME desktop gives them.
   add_test(NAME ${program}_windows_under_gtk_dark
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh $<TARGET_FILE:${tests}>
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/xvfb-run.sh $<TARGET_FILE:${tests}>
                    --gtest_filter=${dark_filter})
   set_tests_properties(${program}_windows_under_gtk_dark PROPERTIES
                        ENVIRONMENT "XDG_CURRENT_DESKTOP=GNOME;QT_QPA_PLATFORMTHEME=gtk3;GTK_THEME=Adwaita:dark;LATIN_EXPECT_GTK_THEME=1")
@@ -43,7 +43,7 @@ function(add_program_window_tests program name dark_filter)
   # GNOME's accessibility switch (its settings read from a keyfile here).
   foreach(theme IN ITEMS HighContrast HighContrastInverse)
     add_test(NAME ${program}_under_${theme}
-             COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh $<TARGET_FILE:${tests}>
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/xvfb-run.sh $<TARGET_FILE:${tests}>
                      --gtest_filter=*HighContrast*:*Look*)
   endforeach()
   set_tests_properties(${program}_under_HighContrast PROPERTIES ENVIRONMENT
@@ -53,7 +53,7 @@ function(add_program_window_tests program name dark_filter)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/high-contrast-home/glib-2.0/settings/keyfile
        "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n")
   add_test(NAME ${program}_under_gnome_high_contrast_switch
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh $<TARGET_FILE:${tests}>
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/xvfb-run.sh $<TARGET_FILE:${tests}>
                    --gtest_filter=*HighContrast*)
   set_tests_properties(${program}_under_gnome_high_contrast_switch PROPERTIES ENVIRONMENT
                        "XDG_CURRENT_DESKTOP=GNOME;QT_QPA_PLATFORMTHEME=gtk3;GSETTINGS_BACKEND=keyfile;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/high-contrast-home;LATIN_EXPECT_HIGH_CONTRAST=light")
@@ -63,15 +63,15 @@ function(add_program_window_tests program name dark_filter)
   set(live_home ${CMAKE_CURRENT_BINARY_DIR}/live-contrast-home)
   file(WRITE ${live_home}/glib-2.0/settings/keyfile "")
   add_test(NAME ${program}_follows_gnome_contrast
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/xvfb-run.sh $<TARGET_FILE:${tests}>
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/xvfb-run.sh $<TARGET_FILE:${tests}>
                    --gtest_filter=*FollowsTheDesktopsContrast*)
   set_tests_properties(${program}_follows_gnome_contrast PROPERTIES ENVIRONMENT
                        "XDG_CURRENT_DESKTOP=GNOME;QT_QPA_PLATFORMTHEME=gtk3;GSETTINGS_BACKEND=keyfile;XDG_CONFIG_HOME=${live_home};LATIN_GNOME_SETTINGS=${live_home}/glib-2.0/settings/keyfile")
 
   add_test(NAME ${program}_under_a_window_manager
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/wm-test.sh $<TARGET_FILE:${program}> ${program})
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/wm-test.sh $<TARGET_FILE:${program}> ${program})
   add_test(NAME ${program}_under_sway
-           COMMAND ${PROJECT_SOURCE_DIR}/tools/sway-test.sh $<TARGET_FILE:${program}> ${program})
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/sway-test.sh $<TARGET_FILE:${program}> ${program})
 
   # The look tests (text, menus, focus indicators) and the layout tests (every
   # caption and option indicator whole) at the desktop scales.

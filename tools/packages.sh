@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages the scripts need, ensure_packages to install them, and
 # needs, with which each script declares the commands it calls. Source it.
-# tools/check-packages.py checks that every command a script declares comes
+# tools/checks/check-packages.py checks that every command a script declares comes
 # from one of these lists (or from what they pull in).
 
 # tools/setup.sh run: what building and running both programs needs (GIO's
@@ -22,7 +22,7 @@ SETUP_PACKAGES=(
   gsettings-desktop-schemas
 )
 
-# tools/checks.sh: sanitizers, fuzzing, static analysis, the licence check,
+# tools/checks/checks.sh: sanitizers, fuzzing, static analysis, the licence check,
 # memcheck, and the screen reader session (Orca speaking through speech-dispatcher).
 # Debian 12 names clang's runtime libraries by clang's version; later
 # releases have one package for them.
@@ -39,15 +39,15 @@ CHECK_PACKAGES=(
 # The benchmarks, screenshots and the fresh-root tests, run by hand or by CI.
 EXTRA_PACKAGES=(imagemagick debootstrap)
 
-# tools/gnome-test.sh, run by CI or by hand: GNOME Shell on Wayland.
+# tools/desktops/gnome-test.sh, run by CI or by hand: GNOME Shell on Wayland.
 GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
-# tools/windows-qt.sh: Qt for Windows, cross-built with MinGW-w64 (POSIX
+# tools/windows/windows-qt.sh: Qt for Windows, cross-built with MinGW-w64 (POSIX
 # threads) by Ninja from Debian's source (dpkg-source unpacks it), with this
 # machine's Qt as its build-time tools.
 WINDOWS_QT_PACKAGES=(qt6-base-dev cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev)
 
-# tools/windows-build.sh: the Windows edition. Qt for Windows' build,
+# tools/windows/windows-build.sh: the Windows edition. Qt for Windows' build,
 # GoogleTest's source, Wine to run it, NSIS for its installer, and what the
 # installer's test drives it with under Wine (xclip reads back what a
 # program copied).

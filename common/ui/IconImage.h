@@ -3,7 +3,7 @@
 
 // A program icon as pixels compiled into the program, so that starting needs
 // no image decoder (which would first load every installed image-format
-// plugin). tools/icon-pixels.cpp writes them from the icon's PNGs at build
+// plugin). tools/icons/icon-pixels.cpp writes them from the icon's PNGs at build
 // time.
 #pragma once
 
@@ -18,7 +18,7 @@ struct IconImage {
 };
 
 // The program's icon at each of its sizes, smallest first. Each program
-// defines it in a file that tools/icon-pixels.cpp writes from its PNGs at
+// defines it in a file that tools/icons/icon-pixels.cpp writes from its PNGs at
 // build time (cmake/ProgramIcon.cmake).
 std::span<const IconImage> ProgramIcon();
 
