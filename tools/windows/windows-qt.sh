@@ -7,10 +7,12 @@
 # tools, with only what the programs use; and prints the directory it is
 # installed in. The build is kept outside the tree, in
 # ~/.cache/latin-study-aids/windows-qt/VERSION-KEY, KEY standing for the
-# configure line: a second run with the same Qt and line reuses it. The
-# source comes through a deb-src line in an apt sources file of the
-# project's own, from this machine's Debian mirror, added as root where no
-# source line serves the release. Prints the CPU time the build took.
+# configure line: a second run with the same Qt and line reuses it. Where
+# no source line of this machine's serves that Qt, the source comes through
+# an apt configuration of the project's own in the cache (a deb-src line
+# for this machine's Debian mirror, its own lists, no package caches), so
+# that the machine's apt is left as it was and no root is needed. Prints
+# the CPU time the build took.
 # One run at a time builds a given cache: a second run waits for the first
 # and then finds its build. With --fetch it only fetches the source into
 # the cache, the one step that calls apt, so that the build can then run
@@ -61,21 +63,25 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/windows-qt/${version//[^A
 # Debian's source, with Debian's patches applied, into the cache.
 fetch() {
   cd "$cache"
+  local own=() release mirror
   if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
-    ((EUID == 0)) || { echo "no deb-src line serves qt6-base $version; run as root to add one" >&2; exit 1; }
     release=$(. /etc/os-release && echo "$VERSION_CODENAME")
     mirror=$(first_mirror "$release")
     [[ -n $mirror ]] || { echo "no Debian mirror in this machine's apt sources" >&2; exit 1; }
-    cat >/etc/apt/sources.list.d/latin-study-aids-src.sources <<SOURCES
+    mkdir -p apt/sources.list.d apt/lists/partial
+    cat >apt/sources.list.d/deb-src.sources <<SOURCES
 Types: deb-src
 URIs: $mirror
 Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-    apt-get update >&2
+    own=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$cache/apt/sources.list.d"
+      -o Dir::State::Lists="$cache/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+    apt-get "${own[@]}" update >apt/update.log 2>&1 || { cat apt/update.log >&2; exit 1; }
   fi
-  apt-get source -q qt6-base="$version" >source.log 2>&1 || { cat source.log >&2; exit 1; }
+  apt-get "${own[@]}" source -q qt6-base="$version" >source.log 2>&1 || { cat source.log >&2; exit 1; }
+  rm -rf apt
   touch fetched
 }
 mkdir -p "$(dirname "$cache")"
