@@ -72,6 +72,23 @@ function(add_program_window_tests program name dark_filter)
            COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/wm-test.sh $<TARGET_FILE:${program}> ${program})
   add_test(NAME ${program}_under_sway
            COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/sway-test.sh $<TARGET_FILE:${program}> ${program})
+  # A desktop that stops answering in the middle of the scenario fails it
+  # within a minute, with the scenario's report.
+  foreach(desktop IN ITEMS sway openbox)
+    set(adapter sway-test.sh)
+    if(desktop STREQUAL openbox)
+      set(adapter wm-test.sh)
+    endif()
+    add_test(NAME ${program}_fails_fast_when_${desktop}_stops
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/desktops/stopped-desktop-test.sh ${adapter}
+                     $<TARGET_FILE:${program}> ${program})
+  endforeach()
+
+  # Each test on a display or a desktop takes seconds alone and under a
+  # minute on two loaded cores; one that hangs fails after two minutes.
+  get_directory_property(desktop_tests TESTS)
+  list(FILTER desktop_tests INCLUDE REGEX "^${program}_")
+  set_tests_properties(${desktop_tests} PROPERTIES TIMEOUT 120)
 
   # The look tests (text, menus, focus indicators) and the layout tests (every
   # caption and option indicator whole) at the desktop scales.

@@ -102,7 +102,7 @@ needs() {
     if [[ $command == py:* ]]; then
       /usr/bin/python3 -c "import ${command#py:}" 2>/dev/null && continue
     else
-      command -v "$command" >/dev/null && continue
+      type -P "$command" >/dev/null && continue
     fi
     [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
   done

@@ -97,5 +97,5 @@ echo "== valgrind"
 tools/checks/valgrind-sessions.sh build
 
 echo "== screen reader"
-tools/speech/orca-test.sh build/tenselle/ui/tenselle tenselle
-tools/speech/orca-test.sh build/casora/ui/casora casora
+timeout -k 10 600 tools/speech/orca-test.sh build/tenselle/ui/tenselle tenselle
+timeout -k 10 600 tools/speech/orca-test.sh build/casora/ui/casora casora

@@ -43,8 +43,14 @@
 #   desktop shows of its own accord (a banner), one a line. The steps find
 #   the windows' ids in MAIN, SECOND (the result window), and, with the
 #   message box up, OWNER (the window under it) and BOX.
+#
+# Every call the adapter makes to the desktop has a time limit
+# (tools/desktops/session-lib.sh), so a desktop that stops answering fails
+# the run, with the report, within the limits of the steps. To show it,
+# STOP_DESKTOP_AT=STEP stops the desktop's process (DESKTOP_PID, which the
+# adapter sets) with SIGSTOP once step STEP has run.
 
-trap 'echo "FAIL: $(basename "$0") stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+trap 'echo "FAIL: $(basename "$0") stopped at line $LINENO: $BASH_COMMAND" >&2; report' ERR
 
 # The program's wrapper: its process id, its output and its exit status
 # land beside RUN.
@@ -53,8 +59,9 @@ scenario_wrapper() {
   printf '%s\n' 'echo $$ >"$0.pid"; "$1" >"$0.log" 2>&1; echo $? >"$0.status"' >"$RUN"
 }
 
-fail() {
-  echo "FAIL: $*" >&2
+# report: the windows on the desktop, and the last lines of the desktop's
+# and the program's logs.
+report() {
   {
     echo "  the windows, bottom to top (id, keyboard, attention, transient for, x, y, width, height, title):"
     windows 2>&1 | sed 's/^/    /'
@@ -63,6 +70,10 @@ fail() {
     echo "  the program's log:"
     tail -n 20 "$RUN.log" 2>/dev/null | sed 's/^/    /'
   } >&2
+}
+fail() {
+  echo "FAIL: $*" >&2
+  report
   exit 1
 }
 ok() { echo "ok: $*"; }
@@ -108,11 +119,20 @@ refuses() {
 }
 # The windows that ask for attention, and what the desktop shows unasked.
 attention() {
-  windows | awk -F'\t' '$3 == 1'
-  desktop_notices
+  windows | awk -F'\t' '$3 == 1' && desktop_notices
 }
 desktop_notices() { :; }
-calm() { [[ -z $(attention) ]]; }
+calm() {
+  local asking
+  asking=$(attention) || fail "the desktop did not say which windows ask for attention"
+  [[ -z $asking ]]
+}
+# step NAME: runs the scenario's step NAME, then stops the desktop where
+# STOP_DESKTOP_AT names it.
+step() {
+  "$1"
+  [[ ${STOP_DESKTOP_AT:-} != "$1" ]] || kill -STOP "$DESKTOP_PID"
+}
 
 # run_scenario PROGRAM: the scenario above for PROGRAM, whose facts
 # (load_program) are loaded.
@@ -127,7 +147,7 @@ run_scenario() {
   poll 10 test -s "$RUN.pid" || fail "the desktop did not start the program"
   PROGRAM_PID=$(<"$RUN.pid")
   MAIN=$(wait_focused "$NAME")
-  after_main
+  step after_main
 
   type_word "$WORD"
   SECOND=$(wait_focused "$RESULT")
@@ -148,7 +168,7 @@ run_scenario() {
   else
     ok "the $RESULT window opens above the main window with the keyboard"
   fi
-  after_result
+  step after_result
   calm || fail "something asked for attention as the $RESULT window opened: $(attention)"
 
   activate "$MAIN"
@@ -165,11 +185,11 @@ run_scenario() {
       ;;
     *) fail "the adapter's ACTIVATION is '$ACTIVATION', not keyboard or urgent" ;;
   esac
-  after_activation
+  step after_activation
 
   refuses "$MAIN" "the main window behind the $RESULT window"
   ok "a close request to the main window behind the $RESULT window is refused"
-  before_closing_result
+  step before_closing_result
   ask_close "$SECOND"
   poll 5 focused "$MAIN" || fail "closing the $RESULT window does not hand the keyboard back"
   ok "closing the $RESULT window hands the keyboard back"
@@ -179,7 +199,7 @@ run_scenario() {
   poll 10 box_up "$OWNER" >/dev/null || fail "no message box over window $OWNER with the keyboard"
   BOX=$(box_up "$OWNER")
   above "$BOX" "$OWNER" || fail "the message box is below its window"
-  with_message_box
+  step with_message_box
   refuses "$OWNER" "the window behind the message box"
   poll 5 box_up "$OWNER" >/dev/null || fail "the message box lost the keyboard"
   ok "a close request to the window behind the message box is refused"
@@ -198,5 +218,5 @@ run_scenario() {
   status=$(<"$RUN.status")
   ((status == 0)) || fail "the program ended with status $status"
   ok "closing the main window ends the program with status 0"
-  after_end
+  step after_end
 }

@@ -64,10 +64,11 @@ system_bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 pids=("$(sed -n 2p <<<"$system_bus")")
 # The document portal that the shell starts mounts a file system in the
 # runtime directory, which must go before the directory can.
-trap 'kill "${pids[@]}" 2>/dev/null; fusermount3 -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true' EXIT
+trap 'kill -CONT "${pids[@]}" 2>/dev/null; kill "${pids[@]}" 2>/dev/null; fusermount3 -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null || true' EXIT
 DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p <<<"$system_bus") \
   gnome-shell --headless --wayland --virtual-monitor 1280x800 >"$DESKTOP_LOG" 2>&1 &
 pids+=($!)
+DESKTOP_PID=$!
 
 # shell JS: what the shell's JavaScript expression JS gives, as JSON text.
 shell() {

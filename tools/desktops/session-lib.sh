@@ -68,7 +68,8 @@ in_private_session() {
 # status; otherwise returns. The program, the scripts of tools/ and the
 # desktop entries are copied where that user can reach them (a checkout in
 # a private directory is out of its reach); SCRIPT is given the copies.
-# Keeps PATH and SHOTS (a directory handed to nobody). Calls setpriv.
+# Keeps PATH, SHOTS (a directory handed to nobody) and STOP_DESKTOP_AT.
+# Calls setpriv.
 as_unprivileged() {
   ((EUID == 0)) || return 0
   local script program=$2 copy status=0 tools
@@ -83,7 +84,7 @@ as_unprivileged() {
   chmod -R a+rX "$copy"
   [[ -z ${SHOTS:-} ]] || chown nobody "$SHOTS"
   setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
-    env PATH="$PATH" SHOTS="${SHOTS:-}" "$copy/tools/${script#"$tools"/}" \
+    env PATH="$PATH" SHOTS="${SHOTS:-}" STOP_DESKTOP_AT="${STOP_DESKTOP_AT:-}" "$copy/tools/${script#"$tools"/}" \
     "$copy/$(basename "$program")" "$@" || status=$?
   rm -rf "$copy"
   exit $status
@@ -91,16 +92,35 @@ as_unprivileged() {
 
 # poll SECONDS COMMAND...: runs COMMAND every tenth of a second until it
 # succeeds (returns 0, with COMMAND's output) or SECONDS (a whole number)
-# have passed (returns 1).
+# have passed by the clock (returns 1), however long each try takes.
 poll() {
-  local tries=$(($1 * 10)) try
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
   shift
-  for ((try = 0; try < tries; ++try)); do
+  while :; do
     "$@" && return 0
+    ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
+
+# limited SECONDS COMMAND...: runs COMMAND, ended if it has not returned
+# after SECONDS; then it says so and returns 124 (137 where it had to be
+# killed).
+limited() {
+  local seconds=$1 status=0
+  shift
+  timeout -k 2 "$seconds" "$@" || status=$?
+  ((status != 124 && status != 137)) || echo "$1 gave no answer within $seconds s" >&2
+  return $status
+}
+
+# Every call that waits on the display or the desktop answers within
+# DESKTOP_CALL_SECONDS (10 by default): a display or desktop that stops
+# answering fails the step that asked, within that step's own limit.
+for desktop_command in xdotool xprop xwininfo wmctrl import swaymsg wtype gdbus; do
+  eval "$desktop_command() { limited \"\${DESKTOP_CALL_SECONDS:-10}\" $desktop_command \"\$@\"; }"
+done
+unset desktop_command
 
 # start_xvfb [OPTION...]: starts Xvfb (with the OPTIONs, if any) on a free
 # display, exports DISPLAY and sets XVFB_PID; returns once the server

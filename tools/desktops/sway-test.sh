@@ -27,8 +27,10 @@ config=$XDG_RUNTIME_DIR/sway.config
 printf 'output HEADLESS-1 resolution 1280x800\nxwayland enable\n' >"$config"
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$config" >"$DESKTOP_LOG" 2>&1 &
+DESKTOP_PID=$!
 pids=($!)
-trap 'kill "${pids[@]}" 2>/dev/null' EXIT
+# A stopped sway takes its SIGTERM only once it is let go on.
+trap 'kill -CONT "${pids[@]}" 2>/dev/null; kill "${pids[@]}" 2>/dev/null' EXIT
 socket() { compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock"; }
 poll 20 socket >/dev/null || fail "sway did not start"
 export SWAYSOCK=$(socket)
@@ -36,7 +38,7 @@ poll 10 swaymsg -t get_version >/dev/null || fail "sway does not answer"
 export WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && compgen -G 'wayland-*[0-9]' | sed -n 1p)
 # One virtual keyboard kept for the whole run: wtype loses the first key of
 # every call that makes its own.
-wtype -s 86400000 -k Shift_L &
+command wtype -s 86400000 -k Shift_L &
 pids+=($!)
 
 # The adapter. Whether a program may take the keyboard is sway's choice
@@ -54,7 +56,9 @@ windows() {
 # The same lines, with the window's shell (xwayland, xdg_shell), its class,
 # whether it floats (1/0) and its x, y, width and height after the title.
 sway_windows() {
-  swaymsg -t get_tree | python3 -c '
+  local tree
+  tree=$(swaymsg -t get_tree) || { echo "sway did not give its tree" >&2; return 1; }
+  python3 -c '
 import json, sys
 def walk(node, floating):
     if node.get("pid") is not None:
@@ -65,7 +69,7 @@ def walk(node, floating):
               r["x"], r["y"], r["width"], r["height"], sep="\t")
     for child in node.get("nodes", []): walk(child, floating)
     for child in node.get("floating_nodes", []): walk(child, True)
-walk(json.load(sys.stdin), False)'
+walk(json.load(sys.stdin), False)' <<<"$tree"
 }
 sway_field() { sway_windows | awk -F'\t' -v id="$1" -v f="$2" '$1 == id {print $f}'; }
 send_keys() {
@@ -150,8 +154,7 @@ with_message_box() {
 # test starts an X server on display 4999: Xvfb -displayfd takes the lowest
 # free number.)
 after_end() {
-  DISPLAY=:4999 "$program" >"$RUN.stale.log" 2>&1 &
-  local stale_pid=$!
+  (DISPLAY=:4999 "$program" >"$RUN.stale.log" 2>&1; echo $? >"$RUN.stale.status") &
   on_wayland() {
     sway_windows | awk -F'\t' -v t="$NAME" '$9 == t && $10 == "xdg_shell" {print $1; found = 1}
       END {exit !found}'
@@ -161,7 +164,9 @@ after_end() {
     fail "with a stale DISPLAY the program printed the plug-in errors above"
   fi
   ask_close "$(on_wayland)"
-  wait "$stale_pid" || fail "with a stale DISPLAY the program ended with status $?"
+  poll 10 test -s "$RUN.stale.status" || fail "with a stale DISPLAY the program did not end when closed"
+  (($(<"$RUN.stale.status") == 0)) ||
+    fail "with a stale DISPLAY the program ended with status $(<"$RUN.stale.status")"
   ok "with a stale DISPLAY the program opens on Wayland and prints no plug-in error"
 }
 

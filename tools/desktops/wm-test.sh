@@ -21,10 +21,12 @@ program=${1:-} which=${2:-}
 program_or_usage "$which"
 start_xvfb
 pids=($XVFB_PID)
-trap 'kill "${pids[@]}" 2>/dev/null' EXIT
+# A stopped desktop takes its SIGTERM only once it is let go on.
+trap 'kill -CONT "${pids[@]}" 2>/dev/null; kill "${pids[@]}" 2>/dev/null' EXIT
 DESKTOP_LOG=$XDG_RUNTIME_DIR/openbox.log
 OPENBOX_LOG=$DESKTOP_LOG start_openbox
 pids+=($OPENBOX_PID)
+DESKTOP_PID=$OPENBOX_PID
 source "$here/desktop-scenario.sh"
 
 # The adapter. Openbox lets a program take the keyboard back.
