@@ -3,13 +3,15 @@
 
 // Casora's start, as its main() does it, up to the main window's first paint.
 #include <QApplication>
+#include <memory>
 
 #include "bench/startup/FirstPaint.h"
 #include "casora/ui/Form1.h"
+#include "common/ui/Application.h"
 #include "common/ui/Program.h"
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = common::OpenApplication(argc, argv, "Casora");
   bench::ExitOnFirstPaint probe;
   common::StartProgram(QStringLiteral("Casora"), QStringLiteral("org.latinaids.Casora"),
                        common::ProgramIcon());

@@ -3,13 +3,15 @@
 
 // Tenselle's start, as its main() does it, up to the main window's first paint.
 #include <QApplication>
+#include <memory>
 
 #include "bench/startup/FirstPaint.h"
+#include "common/ui/Application.h"
 #include "common/ui/Program.h"
 #include "tenselle/ui/Form1.h"
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  const std::unique_ptr<QApplication> app = common::OpenApplication(argc, argv, "Tenselle");
   bench::ExitOnFirstPaint probe;
   common::StartProgram(QStringLiteral("Tenselle"), QStringLiteral("org.latinaids.Tenselle"),
                        common::ProgramIcon());
