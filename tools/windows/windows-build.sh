@@ -66,8 +66,11 @@ if $build_only; then
 fi
 step "the tests, under Wine"
 # With a display, as on Windows: without one, Wine's desktop process fails
-# to start and every window program runs without a window system.
-tools/desktops/xvfb-run.sh ctest --test-dir "$out/windows" --output-on-failure --parallel "$jobs"
+# to start and every window program runs without a window system. In one
+# Wine session started before the tests: no test is the first program of a
+# session, whose processes would hold its output open.
+tools/desktops/xvfb-run.sh tools/windows/in-wine-session.sh \
+  ctest --test-dir "$out/windows" --output-on-failure --parallel "$jobs"
 step "the fit checks, under Windows' own style at 100% to 200%"
 # Qt's windows platform draws with the windowsvista style. Its windows are
 # real ones, so each scale has a display and a Wine prefix of its own (a
@@ -84,7 +87,8 @@ declare -A fitting
 for scale in "${scales[@]}"; do
   cp -a "$WINEPREFIX" "$prefixes/$scale"
   WINEPREFIX=$prefixes/$scale WINEQT_QPA_PLATFORM=windows WINEQT_SCALE_FACTOR=$scale \
-    tools/desktops/xvfb-run.sh ctest --test-dir "$out/windows" -R "$fit" --output-on-failure \
+    tools/desktops/xvfb-run.sh tools/windows/in-wine-session.sh \
+    ctest --test-dir "$out/windows" -R "$fit" --output-on-failure \
     >"$out/fit-checks-at-$scale.log" 2>&1 &
   fitting[$scale]=$!
 done

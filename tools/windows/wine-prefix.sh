@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tenselle and Casora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Wine prefix that the Windows build's tests, its fit checks and its
-# start-up probes share, and use_wine_prefix to make it whole before use.
+# start-up probes share, use_wine_prefix to make it whole before use, and
+# start_wine_session and end_wine_session around a run of many programs.
 # Source it (after packages.sh).
 
 # The project's own prefix, under this machine's cache (kept across runs).
@@ -16,7 +17,7 @@ LATIN_WINE_PREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix
 # takes for a whole prefix; the next run makes it anew. A prefix named by
 # WINEPREFIX is the caller's, used as it is.
 use_wine_prefix() {
-  needs wineboot wineserver flock
+  needs wine wineboot wineserver flock
   if [[ -n ${WINEPREFIX:-} ]]; then
     export WINEPREFIX
     return
@@ -38,4 +39,41 @@ use_wine_prefix() {
     touch "$WINEPREFIX.new/.whole"
     mv "$WINEPREFIX.new" "$WINEPREFIX"
   ) 9>"$WINEPREFIX.lock"
+}
+
+# start_wine_session: starts WINEPREFIX's Wine session ahead of the programs
+# that will run in it: its server, kept until end_wine_session, and the
+# session's own processes (services, devices, the desktop), with their
+# output to nowhere. The first program of a session starts those processes,
+# and they inherit its standard output and error and hold them open until
+# the session ends: ctest waits for a test's output to end, and counted the
+# test that happened to start the session as running until then (18 to 93 s
+# on two cores, where the test took 2). Returns once the desktop runs. Call
+# use_wine_prefix first.
+start_wine_session() {
+  wineserver -p </dev/null >/dev/null 2>&1
+  WINEDEBUG=-all wine wineboot.exe --init </dev/null >/dev/null 2>&1
+  local deadline=$((SECONDS + 30))
+  until session_runs 'explorer.exe /desktop'; do
+    ((SECONDS < deadline)) || { echo "Wine's desktop did not start in $WINEPREFIX" >&2; return 1; }
+    sleep 0.1
+  done
+}
+
+# session_runs COMMAND: whether a process of WINEPREFIX's session runs
+# COMMAND (its Windows command line, in part).
+session_runs() {
+  local pid
+  for pid in $(pgrep -f "$1"); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -Fx "WINEPREFIX=$WINEPREFIX" >/dev/null &&
+      return 0
+  done
+  return 1
+}
+
+# end_wine_session: ends WINEPREFIX's session and its server, and returns
+# once the server has written the prefix.
+end_wine_session() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
 }
