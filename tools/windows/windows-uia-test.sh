@@ -40,9 +40,15 @@ trap 'wineserver -k 2>/dev/null || true; wineserver -w; kill $OPENBOX_PID $XVFB_
 fail() { echo "FAIL: $*"; exit 1; }
 
 # expect_element TITLE LINE: the window TITLE's element is described as LINE.
+# The probe runs with Wine's error messages on; a status other than 0 is
+# told with what the probe and Wine said.
 expect_element() {
-  local told
-  told=$("$here/wine-run.sh" "$build/uia-probe.exe" "$1" | tr -d '\r') || fail "$told"
+  local told status=0
+  told=$(WINEDEBUG=err+all "$here/wine-run.sh" "$build/uia-probe.exe" "$1" 2>"$copy/probe.err") ||
+    status=$?
+  told=${told//$'\r'/}
+  ((status == 0)) || fail "uia-probe.exe under Wine (tools/windows/wine-run.sh) ended with status \
+$status, having told '$told'; Wine said: $(tr -d '\r' <"$copy/probe.err")"
   [[ $told == "$2" ]] || fail "the window \"$1\" is told as '$told', not '$2'"
   echo "ok: $told"
 }
