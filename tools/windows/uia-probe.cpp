@@ -104,12 +104,25 @@ std::string TypeName(HUIANODE node) {
   return type;
 }
 
+// Ends the probe with STATUS at once, once what it wrote is out. Under Wine,
+// a process whose ending still runs half a second after it has let go of
+// Wine's server (Unix's exit, with the destructors of every library loaded
+// and the UI Automation and COM threads going) is killed by the server
+// with SIGKILL: on a loaded machine a probe that had answered rightly came
+// back with status 137. TerminateProcess ends it with none of that.
+[[noreturn]] void End(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+  ExitProcess(static_cast<UINT>(status));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t **argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: uia-probe TITLE\n");
-    return 2;
+    End(2);
   }
   HWND window = nullptr;
   for (int tries = 0; tries < 100 && !window; ++tries) {
@@ -118,19 +131,19 @@ int wmain(int argc, wchar_t **argv) {
   }
   if (!window) {
     std::printf("uia-probe: no window titled \"%s\"\n", Utf8(argv[1], lstrlenW(argv[1])).c_str());
-    return 1;
+    End(1);
   }
-  if (!LoadUia()) return 1;
+  if (!LoadUia()) End(1);
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
     std::printf("uia-probe: CoInitializeEx failed\n");
-    return 1;
+    End(1);
   }
   HUIANODE node = nullptr;
   const HRESULT result = uia.NodeFromHandle(window, &node);
   if (FAILED(result) || !node) {
     std::printf("uia-probe: UiaNodeFromHandle failed (0x%08lx)\n",
                 static_cast<unsigned long>(result));
-    return 1;
+    End(1);
   }
   std::string line = TypeName(node) + " \"" + Property(node, UIA_NamePropertyId) + "\"";
   const std::string id = Property(node, UIA_AutomationIdPropertyId);
@@ -139,5 +152,5 @@ int wmain(int argc, wchar_t **argv) {
   std::printf("%s\n", line.c_str());
   uia.NodeRelease(node);
   CoUninitialize();
-  return 0;
+  End(0);
 }
