@@ -84,7 +84,7 @@ declare -A COMMAND_PACKAGE=(
   [dbus-run-session]=dbus [debootstrap]=debootstrap [desktop-file-validate]=desktop-file-utils
   [dpkg-shlibdeps]=dpkg-dev [file]=file [fusermount3]=fuse3 [git]=git [compare]=imagemagick [convert]=imagemagick [import]=imagemagick
   [objdump]=binutils [openbox]=openbox [orca]=orca [pgrep]=procps [setpriv]=util-linux
-  [dbus-daemon]=dbus [gdbus]=libglib2.0-bin [gnome-shell]=gnome-shell [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
+  [dbus-daemon]=dbus [gdbus]=libglib2.0-bin [gsettings]=libglib2.0-bin [gnome-shell]=gnome-shell [sway]=sway [swaymsg]=sway [wtype]=wtype [Xwayland]=xwayland
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
   [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis [xclip]=xclip

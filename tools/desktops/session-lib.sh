@@ -68,7 +68,7 @@ in_private_session() {
 # status; otherwise returns. The program, the scripts of tools/ and the
 # desktop entries are copied where that user can reach them (a checkout in
 # a private directory is out of its reach); SCRIPT is given the copies.
-# Keeps PATH, SHOTS (a directory handed to nobody) and STOP_DESKTOP_AT.
+# Keeps PATH, SHOTS (a directory handed to nobody), STOP_DESKTOP_AT and ON_WAYLAND.
 # Calls setpriv.
 as_unprivileged() {
   ((EUID == 0)) || return 0
@@ -84,7 +84,8 @@ as_unprivileged() {
   chmod -R a+rX "$copy"
   [[ -z ${SHOTS:-} ]] || chown nobody "$SHOTS"
   setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
-    env PATH="$PATH" SHOTS="${SHOTS:-}" STOP_DESKTOP_AT="${STOP_DESKTOP_AT:-}" "$copy/tools/${script#"$tools"/}" \
+    env PATH="$PATH" SHOTS="${SHOTS:-}" STOP_DESKTOP_AT="${STOP_DESKTOP_AT:-}" ON_WAYLAND="${ON_WAYLAND:-}" \
+    "$copy/tools/${script#"$tools"/}" \
     "$copy/$(basename "$program")" "$@" || status=$?
   rm -rf "$copy"
   exit $status
