@@ -19,8 +19,11 @@
 # afterwards, however the run ends: it works in a directory of its own,
 # made inside WORK_DIR when one is given (or in /var/tmp), and removes that
 # directory and nothing else of WORK_DIR. Needs root and Debian debootstrap.
+# With GNOME=1 it then installs GNOME Shell there and runs both programs,
+# as the test built them, through the desktop scenario under it
+# (tools/desktops/gnome-test.sh), and each in a smoke run on Wayland itself.
 # With CHECKS=1 it runs tools/checks/checks.sh there too, at the end.
-# Usage: [CHECKS=1] [DEB_OUT=DIR] tools/roots/fresh-root-test.sh [RELEASE [WORK_DIR]]
+# Usage: [CHECKS=1] [GNOME=1] [DEB_OUT=DIR] tools/roots/fresh-root-test.sh [RELEASE [WORK_DIR]]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ((EUID == 0)) || { echo "fresh-root-test.sh must run as root" >&2; exit 2; }
@@ -101,6 +104,29 @@ git -C "$ROOT/src" add -A
 in_root /bin/bash -c 'cd /src && reuse lint' >"$FRESH_WORK/reuse.log" 2>&1 ||
   { cat "$FRESH_WORK/reuse.log"; fail "reuse lint"; }
 ok "reuse lint: $(in_root reuse --version | sed -n 1p), $(tail -1 "$FRESH_WORK/reuse.log")"
+
+if [[ ${GNOME:-0} == 1 ]]; then
+  echo "== GNOME Shell in the fresh root"
+  start=$SECONDS
+  FRESH_ENV=(DEBIAN_FRONTEND=noninteractive)
+  in_root /bin/bash -c 'cd /src && source tools/packages.sh && apt-get install -y -q "${GNOME_PACKAGES[@]}"' \
+    >"$FRESH_WORK/gnome-install.log" 2>&1 || { tail -30 "$FRESH_WORK/gnome-install.log"; fail "GNOME Shell's packages"; }
+  FRESH_ENV=()
+  ok "$(in_root gnome-shell --version) installed ($(grep -o -m1 '[0-9]* newly installed' \
+    "$FRESH_WORK/gnome-install.log"), $((SECONDS - start)) s)"
+  for program in tenselle casora; do
+    for wayland in 0 1; do
+      start=$SECONDS
+      FRESH_ENV=(ON_WAYLAND=$wayland)
+      in_root timeout -k 10 600 /src/tools/desktops/gnome-test.sh "/src/build/$program/ui/$program" "$program" \
+        >"$FRESH_WORK/gnome-$program-$wayland.log" 2>&1 ||
+        { grep -v '^$' "$FRESH_WORK/gnome-$program-$wayland.log" | tail -60; fail "$program under GNOME Shell"; }
+      FRESH_ENV=()
+      grep -E '^ok: ' "$FRESH_WORK/gnome-$program-$wayland.log"
+      ok "$program under GNOME Shell$( ((wayland)) && echo ", on Wayland itself") ($((SECONDS - start)) s)"
+    done
+  done
+fi
 
 if [[ ${CHECKS:-0} == 1 ]]; then
   echo "== tools/checks/checks.sh in the fresh root"
