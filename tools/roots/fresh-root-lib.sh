@@ -34,7 +34,8 @@ first_mirror() { release_mirror "$1" | sed -n 1p; }
 # and sets FRESH_WORK to that directory and ROOT to the root in it; binds
 # /proc, /sys and /dev into it and gives it this machine's own apt settings, and
 # its apt sources where they serve RELEASE (otherwise RELEASE from the
-# mirror of this machine's own release). On exit, the mounts and FRESH_WORK are removed, and nothing else.
+# mirror of this machine's own release). On exit, what still runs in the
+# root is ended, and the mounts and FRESH_WORK are removed, and nothing else.
 make_root() {
   local release=$1 url start own=1
   url=$(first_mirror "$release")
@@ -79,8 +80,26 @@ make_root() {
   mount --make-rslave "$ROOT/dev"
 }
 
+# in_root_pids: the processes still running in the root (a desktop
+# session's last helpers, say).
+in_root_pids() {
+  local proc real
+  real=$(readlink -f "$ROOT")
+  for proc in /proc/[0-9]*; do
+    [[ $(readlink "$proc/root" 2>/dev/null) == "$real" ]] && echo "${proc#/proc/}"
+  done
+  return 0
+}
+
 remove_root() {
-  local m
+  local m pids
+  pids=$(in_root_pids)
+  if [[ -n $pids ]]; then
+    kill $pids 2>/dev/null || true
+    for _ in {1..50}; do [[ -z $(in_root_pids) ]] && break; sleep 0.1; done
+    pids=$(in_root_pids)
+    [[ -z $pids ]] || kill -KILL $pids 2>/dev/null || true
+  fi
   for m in dev sys proc; do
     if mountpoint -q "$ROOT/$m" 2>/dev/null; then umount -R "$ROOT/$m" || umount -Rl "$ROOT/$m"; fi
   done
