@@ -20,6 +20,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../packages.sh"
 source "$here/../desktops/session-lib.sh"
+source "$here/wine-prefix.sh"
 needs dbus-run-session wine wineboot wineserver winepath Xvfb xwininfo xdotool xclip import openbox python3
 build=$(cd "${1:?usage: tools/windows/windows-installer-test.sh BUILD_DIR [OUT_DIR]}" && pwd)
 out=${2:+$(mkdir -p "$2" && cd "$2" && pwd)}

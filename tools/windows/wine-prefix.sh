@@ -5,6 +5,22 @@
 # start_wine_session and end_wine_session around a run of many programs.
 # Source it (after packages.sh).
 
+# Every wait on Wine's server (wineserver -w, which returns once the
+# server has ended) and every start of a prefix (wineboot) has a limit,
+# WINE_CALL_SECONDS (120 by default; making a prefix takes 12 to 18 s, the
+# longest of them): a Wine program that never ends fails the step that
+# waited for it, saying so.
+for wine_command in wineserver wineboot; do
+  eval "$wine_command() {
+    local status=0
+    timeout -k 2 \"\${WINE_CALL_SECONDS:-120}\" $wine_command \"\$@\" || status=\$?
+    ((status != 124 && status != 137)) ||
+      echo \"$wine_command \$* did not return within \${WINE_CALL_SECONDS:-120} s (WINEPREFIX=\$WINEPREFIX)\" >&2
+    return \$status
+  }"
+done
+unset wine_command
+
 # The project's own prefix, under this machine's cache (kept across runs).
 LATIN_WINE_PREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/wine-prefix
 
@@ -52,7 +68,8 @@ use_wine_prefix() {
 # use_wine_prefix first.
 start_wine_session() {
   wineserver -p </dev/null >/dev/null 2>&1
-  WINEDEBUG=-all wine wineboot.exe --init </dev/null >/dev/null 2>&1
+  WINEDEBUG=-all timeout -k 2 "${WINE_CALL_SECONDS:-120}" wine wineboot.exe --init </dev/null >/dev/null 2>&1 ||
+    { echo "Wine's session did not start within ${WINE_CALL_SECONDS:-120} s in $WINEPREFIX" >&2; return 1; }
   local deadline=$((SECONDS + 30))
   until session_runs 'explorer.exe /desktop'; do
     ((SECONDS < deadline)) || { echo "Wine's desktop did not start in $WINEPREFIX" >&2; return 1; }
