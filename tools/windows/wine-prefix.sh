@@ -64,8 +64,14 @@ use_wine_prefix() {
 # and they inherit its standard output and error and hold them open until
 # the session ends: ctest waits for a test's output to end, and counted the
 # test that happened to start the session as running until then (18 to 93 s
-# on two cores, where the test took 2). Returns once the desktop runs. Call
-# use_wine_prefix first.
+# on two cores, where the test took 2). The same holds for the desktop's
+# own process: Wine's server closes a desktop one second after the last
+# program on it has gone, and the next program starts a desktop process of
+# its own, which held that program's output until the next pause of a
+# second (a test of 1 s counted as 12 to 14 s on a loaded two-core
+# machine). So a command interpreter, waiting for input that never comes,
+# stays on the desktop for the whole session. Returns once the desktop
+# runs. Call use_wine_prefix first.
 start_wine_session() {
   wineserver -p </dev/null >/dev/null 2>&1
   WINEDEBUG=-all timeout -k 2 "${WINE_CALL_SECONDS:-120}" wine wineboot.exe --init </dev/null >/dev/null 2>&1 ||
@@ -75,6 +81,11 @@ start_wine_session() {
     ((SECONDS < deadline)) || { echo "Wine's desktop did not start in $WINEPREFIX" >&2; return 1; }
     sleep 0.1
   done
+  local input
+  exec {input}< <(exec sleep infinity 2>/dev/null)
+  WINE_SESSION_INPUT=$!
+  WINEDEBUG=-all wine cmd.exe <&"$input" >/dev/null 2>&1 &
+  exec {input}<&-
 }
 
 # session_runs COMMAND: whether a process of WINEPREFIX's session runs
@@ -91,6 +102,7 @@ session_runs() {
 # end_wine_session: ends WINEPREFIX's session and its server, and returns
 # once the server has written the prefix.
 end_wine_session() {
+  [[ -z ${WINE_SESSION_INPUT:-} ]] || kill "$WINE_SESSION_INPUT" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   wineserver -w
 }
