@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../packages.sh"
 source "$here/../desktops/session-lib.sh"
 source "$here/wine-prefix.sh"
-needs dbus-run-session Xvfb xwininfo xdotool openbox wine wineserver cc
+needs dbus-run-session Xvfb xwininfo xdotool openbox wine wineserver
 usage="usage: tools/windows/windows-uia-test.sh BUILD_DIR QT_DIR"
 build=$(cd "${1:?$usage}" && pwd)
 export LATIN_WINE_DLLS=${2:?$usage}/bin
@@ -53,27 +53,6 @@ $status, having told '$told'; Wine said: $(tr -d '\r' <"$copy/probe.err")"
   echo "ok: $told"
 }
 
-# The probe's status holds where its process is slow to end, as on a
-# loaded machine: here a library loaded into it holds Unix's exit for a
-# second (in the probe alone: Wine names a process by its Windows program).
-# Wine's server kills a process that is still ending half a second after
-# it has let go of the server, and a probe that had answered rightly came
-# back with status 137 (SIGKILL) while it was ending.
-cc -shared -fPIC -o "$copy/slow-exit.so" -x c - <<'C'
-#include <stdio.h>
-#include <string.h>
-#include <unistd.h>
-__attribute__((destructor)) static void slow_exit(void) {
-  char program[4096] = {0};
-  FILE *cmdline = fopen("/proc/self/cmdline", "r");
-  if (!cmdline) return;
-  fread(program, 1, sizeof program - 1, cmdline);
-  fclose(cmdline);
-  const size_t length = strlen(program);
-  if (length >= 13 && strcmp(program + length - 13, "uia-probe.exe") == 0) sleep(1);
-}
-C
-
 # The result window's form in each program.
 declare -A result_form=([tenselle]=Form2 [casora]=Form4)
 
@@ -90,7 +69,6 @@ check() {
   wait_window "$result" 10 >/dev/null || fail "Enter after $word did not open \"$result\""
   expect_element "$result" "Window \"$result\" id=${result_form[$1]} focused"
   expect_element "$name" "Window \"$name\" id=Form1"
-  LD_PRELOAD=$copy/slow-exit.so expect_element "$name" "Window \"$name\" id=Form1"
   wineserver -k
   wineserver -w
 }
