@@ -127,6 +127,16 @@ calm() {
   asking=$(attention) || fail "the desktop did not say which windows ask for attention"
   [[ -z $asking ]]
 }
+# closing_main_ends_program: a close request to the main window ends the
+# program, and its shell, with status 0.
+closing_main_ends_program() {
+  ask_close "$MAIN"
+  poll 5 ended || fail "closing the main window did not end the program"
+  poll 5 test -s "$RUN.status" || fail "the program's shell did not end"
+  local status
+  status=$(<"$RUN.status")
+  ((status == 0)) || fail "the program ended with status $status"
+}
 # step NAME: runs the scenario's step NAME, then stops the desktop where
 # STOP_DESKTOP_AT names it.
 step() {
@@ -211,12 +221,7 @@ run_scenario() {
   ok "no window asked for attention of its own"
 
   poll 5 focused "$MAIN" || fail "the main window does not get the keyboard back"
-  ask_close "$MAIN"
-  poll 5 ended || fail "closing the main window did not end the program"
-  poll 5 test -s "$RUN.status" || fail "the program's shell did not end"
-  local status
-  status=$(<"$RUN.status")
-  ((status == 0)) || fail "the program ended with status $status"
+  closing_main_ends_program
   ok "closing the main window ends the program with status 0"
   step after_end
 }

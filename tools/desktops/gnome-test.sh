@@ -237,10 +237,7 @@ on_wayland() {
   ok "the word opens the $RESULT window with the keyboard"
   ask_close "$SECOND"
   poll 5 focused "$MAIN" || fail "closing the $RESULT window does not hand the keyboard back"
-  ask_close "$MAIN"
-  poll 5 ended || fail "closing the main window did not end the program"
-  poll 5 test -s "$RUN.status" || fail "the program's shell did not end"
-  (($(<"$RUN.status") == 0)) || fail "the program ended with status $(<"$RUN.status")"
+  closing_main_ends_program
   ok "closing the windows ends the program with status 0"
 }
 

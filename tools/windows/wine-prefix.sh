@@ -75,7 +75,8 @@ use_wine_prefix() {
 start_wine_session() {
   wineserver -p </dev/null >/dev/null 2>&1
   WINEDEBUG=-all timeout -k 2 "${WINE_CALL_SECONDS:-120}" wine wineboot.exe --init </dev/null >/dev/null 2>&1 ||
-    { echo "Wine's session did not start within ${WINE_CALL_SECONDS:-120} s in $WINEPREFIX" >&2; return 1; }
+    { echo "Wine's session did not start in $WINEPREFIX (wineboot --init: status $?, limit ${WINE_CALL_SECONDS:-120} s)" >&2
+      return 1; }
   local deadline=$((SECONDS + 30))
   until session_runs 'explorer.exe /desktop'; do
     ((SECONDS < deadline)) || { echo "Wine's desktop did not start in $WINEPREFIX" >&2; return 1; }
