@@ -1,0 +1,40 @@
+# SPDX-FileCopyrightText: 2027 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# latin_add_page_engine(NAME MODULE_NAME SOURCE LIBRARY FUNCTION...): a
+# program's engine for its web page, as one JavaScript file NAME.js with the
+# WebAssembly module inside it, which a browser or Node.js loads by calling
+# MODULE_NAME(). It exports the text boundary's functions (common_web) and
+# each C function FUNCTION, and reads no files: the page inlines it.
+function(latin_add_page_engine name module_name source library)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE common_web ${library})
+  set(exported _latin_input _latin_output_count _latin_output_data _latin_output_length)
+  foreach(function IN LISTS ARGN)
+    list(APPEND exported _${function})
+  endforeach()
+  list(JOIN exported "," exported)
+  set_target_properties(${name} PROPERTIES LATIN_PAGE_ENGINE ON SUFFIX .js)
+  target_link_options(${name} PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=${module_name}
+                      -sFILESYSTEM=0 -sENVIRONMENT=web,node
+                      -sINITIAL_MEMORY=1MB -sTOTAL_STACK=64KB
+                      "-sEXPORTED_FUNCTIONS=${exported}" -sEXPORTED_RUNTIME_METHODS=HEAPU16)
+endfunction()
+
+# latin_add_web_pages(TENSELLE_ENGINE CASORA_ENGINE): the web edition in
+# web/ of the build: one self-contained page per program, and site/, the
+# folder for a web server (tools/web/assemble.py).
+function(latin_add_web_pages tenselle casora)
+  set(out ${CMAKE_BINARY_DIR}/web)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/common/web/*.js
+       ${PROJECT_SOURCE_DIR}/common/web/*.css ${PROJECT_SOURCE_DIR}/common/web/*.html
+       ${PROJECT_SOURCE_DIR}/tenselle/web/*.js* ${PROJECT_SOURCE_DIR}/casora/web/*.js*)
+  add_custom_command(
+    OUTPUT ${out}/tenselle.html ${out}/casora.html ${out}/site/service-worker.js
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/assemble.py ${PROJECT_SOURCE_DIR}
+            $<TARGET_FILE:${tenselle}> $<TARGET_FILE:${casora}> ${out}
+    DEPENDS ${tenselle} ${casora} ${sources} ${PROJECT_SOURCE_DIR}/tools/web/assemble.py
+    COMMENT "Assembling the web pages"
+    VERBATIM)
+  add_custom_target(web_pages ALL DEPENDS ${out}/tenselle.html ${out}/casora.html
+                                          ${out}/site/service-worker.js)
+endfunction()
