@@ -70,6 +70,13 @@
     return '…';
   }
 
+  // Focuses `element`; a text box keeps the caret and selection it had when
+  // it lost the focus.
+  function focusKeepingCaret(element) {
+    element.focus();
+    if (element.caret && document.activeElement === element) element.setSelectionRange(...element.caret);
+  }
+
   latin.Program = class Program {
     // `design` is the program's design.json; `forms` maps each window's
     // name to the class of its handlers, constructed with (program, form);
@@ -241,6 +248,10 @@
           element.setAttribute('autocapitalize', 'off');
           element.setAttribute('autocorrect', 'off');
           if (control.spoken) element.setAttribute('aria-label', control.spoken);
+          // The caret stays where it was while another window is up.
+          element.addEventListener('blur', () => {
+            element.caret = [element.selectionStart, element.selectionEnd, element.selectionDirection];
+          });
           break;
         }
         case 'button': {
@@ -336,6 +347,9 @@
           });
           popup.append(entry);
         }
+        // A menu title takes no focus from the mouse: Escape gives it back
+        // where it was.
+        button.addEventListener('mousedown', (event) => event.preventDefault());
         button.addEventListener('click', () => {
           if (popup.hidden) this.openMenu(button, popup);
           else this.closeMenus(true);
@@ -405,10 +419,10 @@
     onKey(event) {
       if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
         // Enter presses a focused button, and the default button from
-        // anywhere else in the window.
-        if (event.target.tagName === 'BUTTON') return;
+        // anywhere else in the window (in every browser alike).
         event.preventDefault();
-        if (this.defaultButton && this.enabled) this.defaultButton.click();
+        const button = event.target.tagName === 'BUTTON' ? event.target : this.defaultButton;
+        if (button && this.enabled) button.click();
       } else if (event.key === 'Escape') {
         event.preventDefault();
       } else if (event.altKey && !event.ctrlKey && this.menuButtons) {
@@ -448,11 +462,11 @@
     activate() {
       this.program.active = this;
       this.raise('Form_Activate');
-      if (this.removed || this.frame.contains(document.activeElement)) return;
+      if (this.removed || this.client.contains(document.activeElement)) return;
       const last = this.lastFocus;
       const target = last && last.isConnected && this.frame.contains(last) && !last.disabled ? last
           : this.client.querySelector('input:not([disabled]):checked, input[type=text], button');
-      target?.focus();
+      if (target) focusKeepingCaret(target);
     }
 
     // Makes the window invisible, keeping the instance and its controls.
@@ -530,7 +544,7 @@
 
     focus(name) {
       const element = this.controls[name];
-      (element.input ?? element).focus();
+      focusKeepingCaret(element.input ?? element);
     }
 
     checked(name) {
@@ -565,10 +579,12 @@
 
     // Makes Ctrl+C in this window copy the forms of `singular` and `plural`
     // (control names) as a table: a row for each pair, a tab between them.
+    // The copy event reaches the page's body where no text is selected
+    // (Firefox, WebKit), so it is taken there while this window is active.
     makeCopyable(singular, plural) {
-      this.frame.addEventListener('copy', (event) => {
-        const selected = String(document.getSelection() ?? '');
-        if (selected) return;
+      document.addEventListener('copy', (event) => {
+        if (this.removed || !this.visible || this.program.active !== this) return;
+        if (String(document.getSelection() ?? '')) return;
         const rows = singular.map((s, i) => [this.controls[s].whole ?? '', this.controls[plural[i]].whole ?? '']);
         const escape = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
         event.clipboardData.setData('text/plain', rows.map((r) => `${r[0]}\t${r[1]}\n`).join(''));
@@ -613,6 +629,11 @@
       box.addEventListener('cancel', (event) => event.preventDefault());
       box.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') event.preventDefault();
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          event.stopPropagation();
+          ok.click();
+        }
       });
       this.box = box;
       this.ok = ok;
