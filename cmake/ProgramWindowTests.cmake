@@ -11,6 +11,14 @@ function(add_program_window_tests program name dark_filter)
   set(tests ${program}_ui_tests)
   add_executable(${tests} WindowsTest.cpp)
   target_link_libraries(${tests} PRIVATE ${program}_ui common_ui_testing)
+  # The web edition's design of the windows, which the window tests hold
+  # the desktop's windows to (common/ui/testing/Design.h).
+  set(design ${PROJECT_SOURCE_DIR}/${program}/web/design.json)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${design})
+  file(READ ${design} design_text)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/WebDesign.h CONTENT
+       "// Made from ${program}/web/design.json when configuring.\n#pragma once\ninline constexpr char kWebDesign[] = R\"json(@design_text@)json\";\n" @ONLY)
+  target_include_directories(${tests} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
   # A hung test fails after two minutes, and the suite goes on.
   gtest_discover_tests(${tests} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 

@@ -281,6 +281,7 @@
           input.name = `${this.name}-${control.frame}`;
           input.checked = Boolean(control.checked);
           input.addEventListener('change', () => this.raise(`${control.name}_Click`));
+          if (control.spoken) input.setAttribute('aria-label', control.spoken);
           const text = document.createElement('span');
           text.textContent = control.caption;
           element.append(input, text);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "WebDesign.h"
 #include "casora/ui/Form1.h"
 #include "casora/ui/Form2.h"
 #include "casora/ui/Form3.h"
@@ -32,6 +33,7 @@
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/ContrastSwitch.h"
+#include "common/ui/testing/Design.h"
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/Keyboard.h"
 #include "common/ui/testing/Layout.h"
@@ -142,6 +144,30 @@ class CasoraTest : public testing::Test {
   }
   common::testing::ProgramObserver observer;
 };
+
+// The web edition builds its windows and its warning from the same design
+// (casora/web/design.json): every window, as built, is that design.
+TEST_F(CasoraTest, WindowsAreTheWebEditionsDesign) {
+  using common::testing::ExpectMatchesDesign;
+  using common::testing::WindowDesign;
+  ExpectMatchesDesign(Form1::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form1")));
+  ExpectMatchesDesign(Form2::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form2")));
+  ExpectMatchesDesign(Form3::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form3")));
+  ExpectMatchesDesign(Form4::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form4")));
+  ExpectMatchesDesign(Form5::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form5")));
+  ExpectMatchesDesign(Form6::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form6")));
+  const QJsonObject warning =
+      common::testing::MessageDesign(kWebDesign, QStringLiteral("shortGenitive"));
+  EnterNominative(QStringLiteral("rex"));
+  Answer(Form2::Instance());
+  Answer(Form3::Instance());
+  QTest::keyClicks(Form5::Instance()->Text1(), QStringLiteral("is"));
+  Answer(Form5::Instance());
+  ASSERT_FALSE(observer.messages().empty());
+  EXPECT_EQ(observer.messages().back().text, warning.value(QStringLiteral("text")).toString());
+  EXPECT_EQ(warning.value(QStringLiteral("icon")).toString(), QStringLiteral("question"));
+  EXPECT_EQ(observer.messages().back().icon, common::MessageIcon::Question);
+}
 
 TEST_F(CasoraTest, StartsWithAnEmptyBoxThatHasTheFocus) {
   Form1 *form1 = Form1::Instance();

@@ -23,10 +23,12 @@
 #include <functional>
 #include <utility>
 
+#include "WebDesign.h"
 #include "common/ui/HighContrast.h"
 #include "common/ui/QtText.h"
 #include "common/ui/testing/Contrast.h"
 #include "common/ui/testing/ContrastSwitch.h"
+#include "common/ui/testing/Design.h"
 #include "common/ui/testing/Driving.h"
 #include "common/ui/testing/Keyboard.h"
 #include "common/ui/testing/Layout.h"
@@ -268,6 +270,24 @@ TEST_F(TenselleTest, ConjugationWindowHasItsDesignedControls) {
   QTest::keyClick(exit, Qt::Key_Return);
   EXPECT_EQ(observer.endRequests(), 1);
   EXPECT_EQ(another->geometry(), QRect(8, 80, 121, 25));
+}
+
+// The web edition builds its windows and its warning from the same design
+// (tenselle/web/design.json): every window, as built, is that design.
+TEST_F(TenselleTest, WindowsAreTheWebEditionsDesign) {
+  using common::testing::ExpectMatchesDesign;
+  using common::testing::WindowDesign;
+  ExpectMatchesDesign(Form1::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form1")));
+  ExpectMatchesDesign(Form2::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form2")));
+  ExpectMatchesDesign(Form3::Instance(), WindowDesign(kWebDesign, QStringLiteral("Form3")));
+  const QJsonObject warning =
+      common::testing::MessageDesign(kWebDesign, QStringLiteral("tooShort"));
+  TypePart(QStringLiteral("a"));
+  QTest::keyClick(Text1(), Qt::Key_Return);
+  ASSERT_FALSE(observer.messages().empty());
+  EXPECT_EQ(observer.messages().back().text, warning.value(QStringLiteral("text")).toString());
+  EXPECT_EQ(warning.value(QStringLiteral("icon")).toString(), QStringLiteral("exclamation"));
+  EXPECT_EQ(observer.messages().back().icon, common::MessageIcon::Exclamation);
 }
 
 // Whatever a user can type or paste ends in six forms or in the warning,
