@@ -38,3 +38,36 @@ function(latin_add_web_pages tenselle casora)
   add_custom_target(web_pages ALL DEPENDS ${out}/tenselle.html ${out}/casora.html
                                           ${out}/site/service-worker.js)
 endfunction()
+
+# latin_add_web_tests(TENSELLE_ENGINE CASORA_ENGINE): the web edition's
+# tests beside the engines' own: engine parity against the native engines
+# (built here with the build machine's compiler), and both programs' flows
+# in Chromium, Firefox and WebKit (tools/web/flows-test.mjs, which needs
+# tools/web's npm packages; WebKit runs on its own Xvfb).
+function(latin_add_web_tests tenselle casora)
+  find_program(LATIN_HOST_CXX NAMES c++ g++ PATHS /usr/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(parity_sources ${PROJECT_SOURCE_DIR}/common/web/tests/ParityDriver.cpp
+      ${PROJECT_SOURCE_DIR}/common/text/Text.cpp ${PROJECT_SOURCE_DIR}/tenselle/engine/Conjugation.cpp
+      ${PROJECT_SOURCE_DIR}/tenselle/engine/Prompt.cpp
+      ${PROJECT_SOURCE_DIR}/casora/engine/Classification.cpp
+      ${PROJECT_SOURCE_DIR}/casora/engine/Declension.cpp)
+  set(parity ${CMAKE_BINARY_DIR}/parity-native)
+  add_custom_command(
+    OUTPUT ${parity}
+    COMMAND ${LATIN_HOST_CXX} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+            -Wsign-conversion -Werror -I${PROJECT_SOURCE_DIR} ${parity_sources} -o ${parity}
+    DEPENDS ${parity_sources}
+    COMMENT "Building the native side of the engine parity test"
+    VERBATIM)
+  add_custom_target(parity_native ALL DEPENDS ${parity})
+  add_test(NAME web_engine_parity
+           COMMAND ${NODE_JS_EXECUTABLE} ${PROJECT_SOURCE_DIR}/common/web/tests/parity-test.mjs
+                   $<TARGET_FILE:${tenselle}> $<TARGET_FILE:${casora}> ${parity})
+  set(flows ${PROJECT_SOURCE_DIR}/tools/web/flows-test.mjs)
+  add_test(NAME web_flows_chromium COMMAND ${NODE_JS_EXECUTABLE} ${flows} chromium ${CMAKE_BINARY_DIR}/web)
+  add_test(NAME web_flows_firefox COMMAND ${NODE_JS_EXECUTABLE} ${flows} firefox ${CMAKE_BINARY_DIR}/web)
+  add_test(NAME web_flows_webkit
+           COMMAND dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
+                   ${NODE_JS_EXECUTABLE} ${flows} webkit ${CMAKE_BINARY_DIR}/web)
+  set_tests_properties(web_flows_chromium web_flows_firefox web_flows_webkit PROPERTIES TIMEOUT 900)
+endfunction()

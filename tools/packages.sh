@@ -56,6 +56,17 @@ WINDOWS_PACKAGES=(
   fontconfig python3 xvfb x11-utils xdotool openbox dbus imagemagick xclip
 )
 
+# tools/web/web-build.sh: the web edition. The engines compiled to
+# WebAssembly by emscripten (whose optimiser needs node-acorn), the native
+# side of the engine parity test, and the three browser engines its tests
+# run in (WebKitGTK's MiniBrowser with its WebDriver, on Xvfb). npm, for
+# the test tools' packages, comes with Node.js where Node.js is not
+# Debian's own.
+WEB_PACKAGES=(
+  cmake make g++ python3 emscripten node-acorn nodejs chromium firefox-esr webkit2gtk-driver
+  xvfb xauth dbus fonts-liberation2
+)
+
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
 ensure_packages() {
@@ -89,6 +100,8 @@ declare -A COMMAND_PACKAGE=(
   [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
   [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis [xclip]=xclip
   [wineserver]=wine [fc-match]=fontconfig
+  [emcc]=emscripten [node]=nodejs [chromium]=chromium [firefox-esr]=firefox-esr
+  [WebKitWebDriver]=webkit2gtk-driver [xvfb-run]=xvfb
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb
 )
 

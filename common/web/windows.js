@@ -59,15 +59,17 @@
     measure.font = font;
     if (measure.measureText(text).width <= width) return text;
     const chars = Array.from(text);
-    let keep = chars.length - 1;
-    while (keep > 0) {
-      const head = chars.slice(0, Math.ceil(keep / 2)).join('');
-      const tail = chars.slice(chars.length - Math.floor(keep / 2)).join('');
-      const shown = `${head}…${tail}`;
-      if (measure.measureText(shown).width <= width) return shown;
-      --keep;
+    const shown = (keep) => `${chars.slice(0, Math.ceil(keep / 2)).join('')}…${
+      chars.slice(chars.length - Math.floor(keep / 2)).join('')}`;
+    // The most characters kept that fit: fewer never make it wider.
+    let fits = 0;
+    let wide = chars.length;
+    while (wide - fits > 1) {
+      const keep = (fits + wide) >> 1;
+      if (measure.measureText(shown(keep)).width <= width) fits = keep;
+      else wide = keep;
     }
-    return '…';
+    return fits ? shown(fits) : '…';
   }
 
   // Focuses `element`; a text box keeps the caret and selection it had when

@@ -37,7 +37,7 @@ def from_bash(script):
 def package_lists():
     out = from_bash('echo "${SETUP_PACKAGES[*]}"; echo "${CHECK_PACKAGES[*]}"; '
                     'echo "${EXTRA_PACKAGES[*]}"; echo "${GNOME_PACKAGES[*]}"; '
-                    'echo "${WINDOWS_PACKAGES[*]}"')
+                    'echo "${WINDOWS_PACKAGES[*]}"; echo "${WEB_PACKAGES[*]}"')
     return [line.split() for line in out]
 
 
@@ -126,9 +126,9 @@ def owner(command):
 
 
 def main():
-    setup, check, extra, gnome, windows = package_lists()
+    setup, check, extra, gnome, windows, web = package_lists()
     for_tests = installed_by(setup)
-    for_all = installed_by(setup + check + extra + gnome + windows)
+    for_all = installed_by(setup + check + extra + gnome + windows + web)
     package_of = {k: v[0] for k, v in table("COMMAND_PACKAGE").items()}
     helper_commands = table("HELPER_COMMANDS")
     tested = run_by_tests()
