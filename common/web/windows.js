@@ -72,6 +72,19 @@
     return fits ? shown(fits) : '…';
   }
 
+  // The one line a page shows in place of its windows once the program has
+  // ended or could not start, as its heading, with `then` (a button) after.
+  function endedLine(text, role, then) {
+    const line = document.createElement('div');
+    line.className = 'ended';
+    line.setAttribute('role', role);
+    const heading = document.createElement('h1');
+    heading.textContent = text;
+    line.append(heading);
+    if (then) line.append(then);
+    return line;
+  }
+
   // Focuses `element`; a text box keeps the caret and selection it had when
   // it lost the focus.
   function focusKeepingCaret(element) {
@@ -139,16 +152,11 @@
       this.ended = true;
       for (const form of this.instances.values()) form.remove();
       this.instances.clear();
-      const line = document.createElement('p');
-      line.className = 'ended';
-      line.setAttribute('role', why ? 'alert' : 'status');
-      line.textContent = `${why ?? `${this.name} has ended.`} `;
       const again = document.createElement('button');
       again.type = 'button';
       again.textContent = `Start ${this.name} again`;
       again.addEventListener('click', () => location.reload());
-      line.append(again);
-      this.desktop.replaceChildren(line);
+      this.desktop.replaceChildren(endedLine(why ?? `${this.name} has ended.`, why ? 'alert' : 'status', again));
       again.focus();
     }
 
@@ -665,11 +673,8 @@
       const module = await factory();
       engine = {module, boundary: new latin.Boundary(module)};
     } catch (error) {
-      const line = document.createElement('p');
-      line.className = 'ended';
-      line.setAttribute('role', 'alert');
-      line.textContent = `${design.program} cannot start in this browser: ${error?.message ?? error}`;
-      document.getElementById('desktop').replaceChildren(line);
+      document.getElementById('desktop').replaceChildren(endedLine(
+          `${design.program} cannot start in this browser: ${error?.message ?? error}`, 'alert'));
       return null;
     }
     const program = new latin.Program(design, forms, engine);

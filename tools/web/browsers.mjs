@@ -74,6 +74,10 @@ class PuppeteerSession {
     return this.page.evaluate(new Function(call(fn, args)));
   }
 
+  async inject(source) {
+    await this.page.evaluate(source);
+  }
+
   // `key` is a key name ("Tab", "Enter", "ArrowDown", "a") with modifiers
   // before it ("Shift+Tab", "Alt+f", "Control+c").
   async press(key) {
@@ -196,8 +200,19 @@ class WebDriverSession {
     await this.send('POST', `/session/${this.id}/url`, {url});
   }
 
+  // Runs `fn` in the page, awaiting what it returns.
   async run(fn, ...args) {
-    return this.send('POST', `/session/${this.id}/execute/sync`, {script: call(fn, args), args: []});
+    const script = `const done = arguments[arguments.length - 1];
+      Promise.resolve((() => { ${call(fn, args)} })()).then((value) => done({value}),
+          (error) => done({error: String(error)}));`;
+    const answer = await this.send('POST', `/session/${this.id}/execute/async`, {script, args: []});
+    if (answer.error) throw new Error(answer.error);
+    return answer.value;
+  }
+
+  // Runs the script `source` in the page, as a script tag would.
+  async inject(source) {
+    await this.send('POST', `/session/${this.id}/execute/sync`, {script: `${source}\n;return true;`, args: []});
   }
 
   async keyActions(actions) {

@@ -16,6 +16,7 @@
 //   MODE: file, served, offline (all that the engine can run, unless given)
 
 import {readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
 import {createServer} from 'node:http';
 import {dirname, extname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
@@ -126,6 +127,7 @@ async function runStep(session, step) {
       const got = await session.run(probe);
       const lines = differences(arg, got);
       if (lines.length) throw new Error(lines.join('\n    '));
+      await checkAccessibility(session, got);
       return undefined;
     }
     case 'copied': {
@@ -135,6 +137,25 @@ async function runStep(session, step) {
     }
   }
   throw new Error(`no step "${what}"`);
+}
+
+// axe-core's rules, run once on each state of the windows that a flow
+// reaches (which windows are up, with or without a message box or an open
+// menu) in each mode: any violation fails the flow.
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const checkedStates = new Set();
+let accessibilityChecks = 0;
+async function checkAccessibility(session, state) {
+  const key = `${session.mode} ${session.program} ${state.windows.join(',')} ${state.message ? 'message' : ''} ${state.ended ? 'ended' : ''} ${state.menu ?? ''}`;
+  if (checkedStates.has(key)) return;
+  checkedStates.add(key);
+  ++accessibilityChecks;
+  if (!(await session.run(() => typeof axe === 'object'))) await session.inject(AXE);
+  const violations = await session.run(async () => {
+    const results = await axe.run(document, {resultTypes: ['violations']});
+    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+  if (violations.length) throw new Error(`axe-core, ${key}: ${violations.join('; ')}`);
 }
 
 async function waitForPage(session) {
@@ -156,6 +177,8 @@ async function runFlows(session, urlOf, mode) {
         continue;
       }
       ++count;
+      session.mode = mode;
+      session.program = program;
       let at = 'opening the page';
       try {
         await session.open(urlOf(program));
@@ -210,5 +233,6 @@ try {
 } finally {
   await session.stop();
 }
-console.log(`${engine}: ${count - failed} of ${count} flows passed (${runModes.join(', ')})`);
+console.log(`${engine}: ${count - failed} of ${count} flows passed (${runModes.join(', ')}); ` +
+    `axe-core checked ${accessibilityChecks} states of the windows`);
 process.exit(failed ? 1 : 0);

@@ -8,6 +8,7 @@
 //   "message.OK"), or null;
 // - message: the open message box's title, text and icon, or null;
 // - ended: the line the page shows once the program has ended, or null;
+// - menu: the open menu's name ("f"), or null;
 // - captions: each window's caption;
 // - controls: each control of the windows that are up ("Form1.Text1"):
 //   a text box's text, a label's or result form's whole text, an option's
@@ -54,6 +55,7 @@ export function probe() {
         }
       : null,
     ended: ended ? ended.firstChild.textContent.trim() : null,
+    menu: document.querySelector('.menu-title[aria-expanded="true"]')?.dataset.control ?? null,
     captions: Object.fromEntries(shown.map((w) => [w.id, w.querySelector('.caption').textContent])),
     controls,
   };
