@@ -41,9 +41,10 @@ endfunction()
 
 # latin_add_web_tests(TENSELLE_ENGINE CASORA_ENGINE): the web edition's
 # tests beside the engines' own: engine parity against the native engines
-# (built here with the build machine's compiler), and both programs' flows
-# in Chromium, Firefox and WebKit (tools/web/flows-test.mjs, which needs
-# tools/web's npm packages; WebKit runs on its own Xvfb).
+# (built here with the build machine's compiler), both programs' flows in
+# Chromium, Firefox and WebKit (tools/web/flows-test.mjs, which needs
+# tools/web's npm packages; WebKit runs on its own Xvfb), and the
+# low-vision checks in Chromium (tools/web/look-test.mjs).
 function(latin_add_web_tests tenselle casora)
   find_program(LATIN_HOST_CXX NAMES c++ g++ PATHS /usr/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   set(parity_sources ${PROJECT_SOURCE_DIR}/common/web/tests/ParityDriver.cpp
@@ -69,5 +70,8 @@ function(latin_add_web_tests tenselle casora)
   add_test(NAME web_flows_webkit
            COMMAND dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp"
                    ${NODE_JS_EXECUTABLE} ${flows} webkit ${CMAKE_BINARY_DIR}/web)
-  set_tests_properties(web_flows_chromium web_flows_firefox web_flows_webkit PROPERTIES TIMEOUT 900)
+  add_test(NAME web_look_chromium
+           COMMAND ${NODE_JS_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/web/look-test.mjs ${CMAKE_BINARY_DIR}/web)
+  set_tests_properties(web_flows_chromium web_flows_firefox web_flows_webkit web_look_chromium
+                       PROPERTIES TIMEOUT 900)
 endfunction()

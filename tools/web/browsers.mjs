@@ -106,16 +106,21 @@ class PuppeteerSession {
 
   async zoom(factor) {
     if (this.engine !== 'chromium') throw new Error('zoom is set in Chromium only');
-    const cdp = await this.page.createCDPSession();
-    await cdp.send('Emulation.setDeviceMetricsOverride', {
+    this.cdp ??= await this.page.createCDPSession();
+    await this.cdp.send('Emulation.setDeviceMetricsOverride', {
       width: Math.round(this.page.viewport().width / factor),
       height: Math.round(this.page.viewport().height / factor),
       deviceScaleFactor: factor, mobile: false,
     });
   }
 
+  // Emulates the media features `features` ([{name, value}]), in
+  // Chromium, through the DevTools protocol (which, unlike puppeteer's own
+  // call, takes prefers-contrast too).
   async emulate(features) {
-    await this.page.emulateMediaFeatures(features);
+    if (this.engine !== 'chromium') throw new Error('media features are emulated in Chromium only');
+    this.cdp ??= await this.page.createCDPSession();
+    await this.cdp.send('Emulation.setEmulatedMedia', {features});
   }
 
   async stop() {
@@ -252,7 +257,7 @@ class WebDriverSession {
   }
 
   async emulate() {
-    throw new Error('media features are emulated in Chromium and Firefox only');
+    throw new Error('media features are emulated in Chromium only');
   }
 
   async stop() {

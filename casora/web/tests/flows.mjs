@@ -231,3 +231,16 @@ export default [
     ],
   },
 ];
+
+// The steps to each state of the windows, for the look checks
+// (tools/web/look-test.mjs).
+export const states = {
+  'main window': [],
+  'Help menu': [['key', 'Alt+h']],
+  'Declension': [['type', 'rex'], ['key', 'Enter']],
+  'Gender': [['type', 'puer'], ['key', 'Enter'], ['key', 'ArrowLeft'], ['key', 'Enter']],
+  'Genitive Singular': REX_TO_GENITIVE,
+  'warning': [...REX_TO_GENITIVE, ['type', 'is'], ['key', 'Enter']],
+  'result': [['type', 'puella'], ['key', 'Enter']],
+  'About': [['key', 'Alt+h'], ['key', 'a']],
+};

@@ -203,3 +203,13 @@ export default [
     ],
   },
 ];
+
+// The steps to each state of the windows, for the look checks
+// (tools/web/look-test.mjs).
+export const states = {
+  'main window': [],
+  'File menu': [['key', 'Alt+f']],
+  'Conjugation': [['type', 'amo'], ['key', 'Enter']],
+  'warning': [['type', 'a'], ['key', 'Enter']],
+  'About': [['key', 'Alt+h'], ['key', 'a']],
+};
