@@ -16,7 +16,7 @@ function(latin_add_page_engine name module_name source library)
   set_target_properties(${name} PROPERTIES LATIN_PAGE_ENGINE ON SUFFIX .js)
   target_link_options(${name} PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=${module_name}
                       -sFILESYSTEM=0 -sENVIRONMENT=web,node
-                      -sINITIAL_MEMORY=1MB -sTOTAL_STACK=64KB
+                      -sINITIAL_MEMORY=1MB -sTOTAL_STACK=64KB -sWASM_ASYNC_COMPILATION=0
                       "-sEXPORTED_FUNCTIONS=${exported}" -sEXPORTED_RUNTIME_METHODS=HEAPU16)
 endfunction()
 

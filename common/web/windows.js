@@ -679,6 +679,8 @@
     }
     const program = new latin.Program(design, forms, engine);
     program.start();
+    // The main window is up and takes keys (the start-up benchmark's mark).
+    performance.mark('ready');
     return program;
   };
 })((globalThis.latin ??= {}));

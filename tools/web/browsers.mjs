@@ -100,18 +100,16 @@ class PuppeteerSession {
     await this.page.click(selector);
   }
 
-  async screenshot(path) {
-    await this.page.screenshot({path});
+  async screenshot(path, selector) {
+    if (selector) await (await this.page.$(selector)).screenshot({path});
+    else await this.page.screenshot({path});
   }
 
+  // Browser zoom: the viewport's CSS pixels become `factor` device pixels.
   async zoom(factor) {
-    if (this.engine !== 'chromium') throw new Error('zoom is set in Chromium only');
-    this.cdp ??= await this.page.createCDPSession();
-    await this.cdp.send('Emulation.setDeviceMetricsOverride', {
-      width: Math.round(this.page.viewport().width / factor),
-      height: Math.round(this.page.viewport().height / factor),
-      deviceScaleFactor: factor, mobile: false,
-    });
+    const {width, height} = this.page.viewport();
+    await this.page.setViewport({width: Math.round(width / factor), height: Math.round(height / factor),
+      deviceScaleFactor: factor});
   }
 
   // Emulates the media features `features` ([{name, value}]), in
@@ -251,9 +249,13 @@ class WebDriverSession {
     await this.send('POST', `/session/${this.id}/element/${element}/click`, {});
   }
 
-  async screenshot(path) {
-    const data = await this.send('GET', `/session/${this.id}/screenshot`);
-    writeFileSync(path, Buffer.from(data, 'base64'));
+  async screenshot(path, selector) {
+    let where = `/session/${this.id}/screenshot`;
+    if (selector) {
+      const found = await this.send('POST', `/session/${this.id}/element`, {using: 'css selector', value: selector});
+      where = `/session/${this.id}/element/${Object.values(found)[0]}/screenshot`;
+    }
+    writeFileSync(path, Buffer.from(await this.send('GET', where), 'base64'));
   }
 
   async emulate() {
