@@ -112,6 +112,14 @@ class PuppeteerSession {
       deviceScaleFactor: factor});
   }
 
+  // What keeps the open page from being installed as an app, in
+  // Chromium's words (none where it can be).
+  async installabilityErrors() {
+    this.cdp ??= await this.page.createCDPSession();
+    const {installabilityErrors} = await this.cdp.send('Page.getInstallabilityErrors');
+    return installabilityErrors.map((e) => e.errorId);
+  }
+
   // Emulates the media features `features` ([{name, value}]), in
   // Chromium, through the DevTools protocol (which, unlike puppeteer's own
   // call, takes prefers-contrast too).

@@ -84,6 +84,18 @@ try {
         await closed;
       }
       result = await runFlows(session, (p) => `${base}/${p}.html`, mode);
+      if (engine === 'chromium' && mode === 'served') {
+        // Each program's page can be installed as an app.
+        for (const program of ['tenselle', 'casora']) {
+          ++result.count;
+          await session.open(`${base}/${program}.html`);
+          await session.run(async () => navigator.serviceWorker.ready.then(() => true));
+          const errors = await session.installabilityErrors();
+          if (errors.length) ++result.failed;
+          console.log(`${errors.length ? 'FAIL' : 'ok'} ${engine} ${mode} ${program}: can be installed as an app` +
+              `${errors.length ? `: ${errors.join(', ')}` : ''}`);
+        }
+      }
       if (mode !== 'offline') {
         const closed = new Promise((r) => server.close(r));
         server.closeAllConnections();
