@@ -18,6 +18,13 @@ source tools/roots/fresh-root-lib.sh
 needs debootstrap git
 make_root bookworm "${1:-}"
 git clone -q . "$ROOT/src"
+# A machine that reaches the network through a certificate authority of its
+# own names it in NODE_EXTRA_CA_CERTS; a CI machine of its kind has the same,
+# so the root gets that file and that name (npm fetches over https).
+if [[ -n ${NODE_EXTRA_CA_CERTS:-} && -f $NODE_EXTRA_CA_CERTS ]]; then
+  install -D -m 644 "$NODE_EXTRA_CA_CERTS" "$ROOT/etc/ssl/host-ca.crt"
+  FRESH_ENV=(NODE_EXTRA_CA_CERTS=/etc/ssl/host-ca.crt)
+fi
 echo "== .ci/run in the fresh root${CPUS:+ on cores $CPUS} (log: $FRESH_WORK/ci.log)"
 start=$SECONDS
 status=0
