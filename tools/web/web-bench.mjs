@@ -6,11 +6,11 @@
 //   page's "ready" mark), for each program's page and for a floor page
 //   built the same way (the same page, styles and inlining) that shows one
 //   label; ROUNDS loads of each, side by side in one run, medians compared;
-// - a key press: from the key's event to its handlers done and the page
-//   laid out again, for a letter typed into the text box, an arrow key
-//   choosing an option (Tenselle's prompt asked anew of the engine) and
-//   Enter conjugating or declining (the result window up), medians and
-//   worst of ROUNDS.
+// - a key press: to the end of the task that handles it and the page laid
+//   out again, from the key's event and from its dispatch to the page, for a letter typed
+//   into the text box, an arrow key choosing an option (Tenselle's prompt
+//   asked anew of the engine) and Enter conjugating or declining (the
+//   result window up), medians and worst of ROUNDS.
 // Pin it to cores with taskset to measure on a given number of them.
 //
 // Usage: node tools/web/web-bench.mjs WEB_DIR [ROUNDS]
@@ -50,17 +50,23 @@ async function ready(session, url) {
   }
 }
 
-// Times the key `key` in the page: from its event to the end of its
-// handlers and the layout after them.
+// Times the key `key` in the page: from its event's creation (which
+// includes the browser's own delivery of it) and from its dispatch to the
+// page, each to the end of the task that handles it (its handlers and its
+// default action, such as an option chosen and its handler run) and the
+// layout after it.
 async function keyTime(session, key) {
   await session.run(() => {
     window.keyTimes = [];
-    document.addEventListener('keydown', (event) => {
-      const started = event.timeStamp;
-      setTimeout(() => {
+    window.addEventListener('keydown', (event) => {
+      const dispatched = performance.now();
+      const next = new MessageChannel();
+      next.port1.onmessage = () => {
         document.body.getBoundingClientRect();
-        window.keyTimes.push(performance.now() - started);
-      });
+        const done = performance.now();
+        window.keyTimes.push([done - event.timeStamp, done - dispatched]);
+      };
+      next.port2.postMessage(null);
     }, {capture: true, once: true});
   });
   await session.press(key);
@@ -102,7 +108,11 @@ for (const engine of ['chromium', 'firefox']) {
           for (const step of steps) await runStep(session, step);
           times.push(await keyTime(session, key));
         }
-        console.log(`${engine}: ${program}, ${name}: median ${median(times).toFixed(2)} ms, worst ${Math.max(...times).toFixed(2)} ms`);
+        const fromEvent = times.map((t) => t[0]);
+        const handled = times.map((t) => t[1]);
+        console.log(`${engine}: ${program}, ${name}: from the event median ${median(fromEvent).toFixed(2)} ms` +
+            ` (worst ${Math.max(...fromEvent).toFixed(2)}), in the page median ${median(handled).toFixed(2)} ms` +
+            ` (worst ${Math.max(...handled).toFixed(2)})`);
       }
     }
   } finally {
