@@ -15,10 +15,13 @@
 //   WEB_DIR: the build's web/ folder (tenselle.html, casora.html, site/)
 //   MODE: file, served, offline (all three unless given)
 
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {ENGINES, startSession} from './browsers.mjs';
+import {probe} from './probe.mjs';
 import {accessibilityChecksRun, runStep, serve, waitForPage} from './steps.mjs';
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -60,6 +63,32 @@ async function runFlows(session, urlOf, mode) {
   return {failed, count};
 }
 
+// A page whose engine cannot load (its module's bytes spoilt) says so in
+// its one line, with no window and nothing thrown past it.
+async function brokenEngine(session) {
+  const folder = mkdtempSync(join(tmpdir(), 'latin-broken-'));
+  let failed = 0;
+  try {
+    for (const program of ['tenselle', 'casora']) {
+      const page = readFileSync(join(webDir, `${program}.html`), 'utf8');
+      const spoilt = page.replace('base64,AGFzbQ', 'base64,AAAAAA');
+      if (spoilt === page) throw new Error(`no WebAssembly module found in ${program}.html`);
+      writeFileSync(join(folder, `${program}.html`), spoilt);
+      await session.open(pathToFileURL(join(folder, `${program}.html`)).href);
+      await waitForPage(session);
+      const state = await session.run(probe);
+      const title = program === 'tenselle' ? 'Tenselle' : 'Casora';
+      const ok = state.windows.length === 0 && state.ended?.startsWith(`${title} cannot start in this browser: `);
+      if (!ok) ++failed;
+      console.log(`${ok ? 'ok' : 'FAIL'} ${engine} file ${program}: a page whose engine cannot load says why` +
+          `${ok ? '' : `: ${JSON.stringify(state.ended)}`}`);
+    }
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+  return {count: 2, failed};
+}
+
 const session = await startSession(engine);
 let failed = 0;
 let count = 0;
@@ -68,6 +97,9 @@ try {
     let result;
     if (mode === 'file') {
       result = await runFlows(session, (p) => pathToFileURL(join(webDir, `${p}.html`)).href, mode);
+      const broken = await brokenEngine(session);
+      result.count += broken.count;
+      result.failed += broken.failed;
     } else {
       const server = await serve(join(webDir, 'site'));
       const base = `http://127.0.0.1:${server.address().port}`;
