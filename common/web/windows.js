@@ -224,6 +224,12 @@
         if (control.kind === 'label' && control.for)
           this.controls[control.name].htmlFor = `${this.name}-${control.for}`;
       }
+      if (!main) {
+        // A screen reader reads a window's own texts (a question, the
+        // forms, the About lines) with the window, as on the desktop.
+        const texts = this.design.controls.filter((c) => ['label', 'form', 'about'].includes(c.kind));
+        frame.setAttribute('aria-describedby', texts.map((c) => `${this.name}-${c.name}`).join(' '));
+      }
       frame.addEventListener('keydown', (event) => this.onKey(event));
       frame.addEventListener('focusin', (event) => {
         if (this.client.contains(event.target)) this.lastFocus = event.target;

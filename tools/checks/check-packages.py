@@ -23,7 +23,7 @@ import sys
 
 root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(os.path.dirname(__file__), "..", ".."))
-LIBRARIES = ("packages.sh", "session-lib.sh", "fresh-root-lib.sh", "program-facts.sh",
+LIBRARIES = ("packages.sh", "session-lib.sh", "fresh-root-lib.sh", "program-facts.sh", "orca-lib.sh",
              "desktop-scenario.sh")
 
 
