@@ -43,8 +43,9 @@ endfunction()
 # tests beside the engines' own: engine parity against the native engines
 # (built here with the build machine's compiler), both programs' flows in
 # Chromium, Firefox and WebKit (tools/web/flows-test.mjs, which needs
-# tools/web's npm packages; WebKit runs on its own Xvfb), and the
-# low-vision checks in Chromium (tools/web/look-test.mjs).
+# tools/web's npm packages; WebKit runs on its own Xvfb), the low-vision
+# checks in Chromium (tools/web/look-test.mjs), and Orca reading each page
+# in Chromium (tools/web/web-orca-test.sh).
 function(latin_add_web_tests tenselle casora)
   find_program(LATIN_HOST_CXX NAMES c++ g++ PATHS /usr/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   set(parity_sources ${PROJECT_SOURCE_DIR}/common/web/tests/ParityDriver.cpp
@@ -74,4 +75,10 @@ function(latin_add_web_tests tenselle casora)
            COMMAND ${NODE_JS_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/web/look-test.mjs ${CMAKE_BINARY_DIR}/web)
   set_tests_properties(web_flows_chromium web_flows_firefox web_flows_webkit web_look_chromium
                        PROPERTIES TIMEOUT 900)
+  # Orca reads each page in Chromium; one Orca runs at a time.
+  foreach(program tenselle casora)
+    add_test(NAME web_orca_chromium_${program}
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/web/web-orca-test.sh chromium ${CMAKE_BINARY_DIR}/web ${program})
+    set_tests_properties(web_orca_chromium_${program} PROPERTIES TIMEOUT 300 RESOURCE_LOCK orca)
+  endforeach()
 endfunction()

@@ -59,12 +59,14 @@ WINDOWS_PACKAGES=(
 # tools/web/web-build.sh: the web edition. The engines and their tests
 # (with GoogleTest's source) compiled to WebAssembly by emscripten (whose
 # optimiser needs node-acorn), the native side of the engine parity test,
-# and the three browser engines its tests run in (WebKitGTK's MiniBrowser
-# with its WebDriver, on Xvfb). npm, for the test tools' packages, comes
-# with Node.js where Node.js is not Debian's own.
+# the three browser engines its tests run in (WebKitGTK's MiniBrowser with
+# its WebDriver, on Xvfb), and the Orca session that reads the pages. npm,
+# for the test tools' packages, comes with Node.js where Node.js is not
+# Debian's own.
 WEB_PACKAGES=(
   cmake make g++ python3 googletest emscripten node-acorn nodejs chromium firefox-esr webkit2gtk-driver
   xvfb xauth dbus fonts-liberation2
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool at-spi2-core python3-pyatspi
 )
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing

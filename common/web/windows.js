@@ -85,6 +85,41 @@
     return line;
   }
 
+  // A window's notices: a polite live region of no size, whose text a
+  // screen reader reads as it is set. A window that opens over an inert
+  // main window is otherwise not read in every browser: Orca, for one, in
+  // Chromium moves its focus there without a word once the control that
+  // had the focus has left the accessibility tree, and in Firefox reads
+  // only the focused button (ARIA's dialog role and aria-describedby would
+  // replace this where screen readers read them on opening).
+  function spokenNotice(frame) {
+    const notice = document.createElement('div');
+    notice.className = 'notice';
+    notice.setAttribute('role', 'status');
+    frame.append(notice);
+    return notice;
+  }
+
+  // The text of the elements whose ids `ids` (space-separated) names, as a
+  // screen reader reads them: each one's label, or else its text.
+  function textOf(ids) {
+    return (ids ?? '').split(' ').filter(Boolean).map((id) => {
+      const element = document.getElementById(id);
+      return element ? element.getAttribute('aria-label') ?? element.textContent : '';
+    }).join(' ');
+  }
+
+  // Has a screen reader read `notice`'s window: its name and its texts, once
+  // the window is in the accessibility tree.
+  function announce(notice, frame) {
+    notice.textContent = '';
+    setTimeout(() => {
+      if (!frame.isConnected || (frame.tagName === 'DIALOG' && !frame.open)) return;
+      const name = textOf(frame.getAttribute('aria-labelledby'));
+      notice.textContent = `${name}. ${textOf(frame.getAttribute('aria-describedby'))}`;
+    }, 100);
+  }
+
   // Focuses `element`; a text box keeps the caret and selection it had when
   // it lost the focus.
   function focusKeepingCaret(element) {
@@ -229,6 +264,7 @@
         // forms, the About lines) with the window, as on the desktop.
         const texts = this.design.controls.filter((c) => ['label', 'form', 'about'].includes(c.kind));
         frame.setAttribute('aria-describedby', texts.map((c) => `${this.name}-${c.name}`).join(' '));
+        this.notice = spokenNotice(frame);
       }
       frame.addEventListener('keydown', (event) => this.onKey(event));
       frame.addEventListener('focusin', (event) => {
@@ -479,6 +515,7 @@
     activate() {
       this.program.active = this;
       this.raise('Form_Activate');
+      if (this.notice && !this.removed) announce(this.notice, this.frame);
       if (this.removed || this.client.contains(document.activeElement)) return;
       const last = this.lastFocus;
       const target = last && last.isConnected && this.frame.contains(last) && !last.disabled ? last
@@ -643,6 +680,7 @@
       box.setAttribute('aria-labelledby', caption.id);
       box.setAttribute('aria-describedby', text.id);
       box.append(title, body, ok);
+      this.notice = spokenNotice(box);
       box.addEventListener('cancel', (event) => event.preventDefault());
       box.addEventListener('keydown', (event) => {
         if (event.key === 'Escape') event.preventDefault();
@@ -667,6 +705,7 @@
       (this.owner.frame.tagName === 'DIALOG' ? this.owner.frame : this.program.desktop).append(this.box);
       this.box.showModal();
       this.ok.focus();
+      announce(this.notice, this.box);
     }
   };
 
