@@ -561,12 +561,8 @@
 
     closeFromTitleBar() {
       if (!this.enabled) return;
-      if (this.design.kind === 'main') {
-        this.raise('Form_Unload');
-        return;
-      }
       this.raise('Form_Unload');
-      if (this.program.ended) return;
+      if (this.design.kind === 'main' || this.program.ended) return;
       this.program.instances.delete(this.name);
       this.visible = false;
       this.remove();
@@ -587,7 +583,7 @@
       this.frame.style.setProperty('--fit', String(scale));
     }
 
-    // The text of control `name`, or of the option group's selection.
+    // The text of text box `name`.
     text(name) {
       return this.controls[name].value;
     }

@@ -176,7 +176,6 @@ class WebDriverSession {
       capabilities: {
         alwaysMatch: {
           'browserName': 'MiniBrowser',
-          'wdio:enforceWebDriverClassic': true,
           'webkitgtk:browserOptions': {
             binary: process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
             args: ['--automation', `--geometry=${width}x${height}`],

@@ -21,6 +21,7 @@ import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {startSession} from './browsers.mjs';
+import {runStep} from './steps.mjs';
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const [webDir, roundsArg] = process.argv.slice(2);
@@ -99,7 +100,6 @@ for (const engine of ['chromium', 'firefox']) {
     console.log(`${engine}: start-up, median of ${ROUNDS}: floor ${floorMedian.toFixed(1)} ms` +
         `, Tenselle ${median(starts.tenselle).toFixed(1)} ms (${(median(starts.tenselle) / floorMedian).toFixed(3)}×)` +
         `, Casora ${median(starts.casora).toFixed(1)} ms (${(median(starts.casora) / floorMedian).toFixed(3)}×)`);
-    const {runStep} = await import('./steps.mjs');
     for (const [program, keys] of Object.entries(KEYS)) {
       for (const [name, steps, key] of keys) {
         const times = [];
