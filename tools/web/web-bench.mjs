@@ -44,9 +44,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 async function ready(session, url) {
   await session.open(url);
+  const deadline = Date.now() + 20000;
   for (;;) {
     const at = await session.run(() => performance.getEntriesByName('ready')[0]?.startTime ?? null);
     if (at !== null) return at;
+    if (Date.now() > deadline) throw new Error(`${url} was not ready within 20 s`);
     await new Promise((r) => setTimeout(r, 5));
   }
 }
@@ -71,9 +73,11 @@ async function keyTime(session, key) {
     }, {capture: true, once: true});
   });
   await session.press(key);
+  const deadline = Date.now() + 20000;
   for (;;) {
     const times = await session.run(() => window.keyTimes);
     if (times.length) return times[0];
+    if (Date.now() > deadline) throw new Error(`${key} was not handled within 20 s`);
   }
 }
 
