@@ -23,10 +23,7 @@
   }
 
   function place(element, [left, top, width, height]) {
-    element.style.left = px(left);
-    element.style.top = px(top);
-    element.style.width = px(width);
-    element.style.height = px(height);
+    element.style.cssText = `left:${px(left)};top:${px(top)};width:${px(width)};height:${px(height)}`;
   }
 
   // A menu or menu item caption: its text without the ampersand, and the
@@ -54,8 +51,9 @@
 
   // One inflected form shortened in its middle with "…" until it fits
   // `width` pixels in `font`, as the desktop's result labels show it.
-  const measure = document.createElement('canvas').getContext('2d');
+  let measure = null;
   function elide(text, width, font) {
+    measure ??= document.createElement('canvas').getContext('2d');
     measure.font = font;
     if (measure.measureText(text).width <= width) return text;
     const chars = Array.from(text);
@@ -120,6 +118,11 @@
     }, 100);
   }
 
+  // The width a window may take: the page's, less its margins.
+  function pageRoom() {
+    return document.documentElement.clientWidth - 16;
+  }
+
   // Focuses `element`; a text box keeps the caret and selection it had when
   // it lost the focus.
   function focusKeepingCaret(element) {
@@ -140,7 +143,16 @@
       this.ended = false;
       this.desktop = document.getElementById('desktop');
       document.title = this.name;
-      window.addEventListener('resize', () => this.fit());
+      // The page's width for the windows, read before they are built, and
+      // again whenever it changes (a resized or turned screen, a scroll bar
+      // come or gone), once the page is laid out.
+      this.room = pageRoom();
+      new ResizeObserver(() => {
+        const room = pageRoom();
+        if (room === this.room) return;
+        this.room = room;
+        this.fit();
+      }).observe(document.documentElement);
     }
 
     // The program-wide instance of window `name`, created on first use.
@@ -578,8 +590,7 @@
     // Scales the window down as a whole where the page is narrower.
     fit() {
       const width = this.design.client[0] / TWIPS_PER_PIXEL + 8;
-      const room = document.documentElement.clientWidth - 16;
-      const scale = Math.min(1, room / width);
+      const scale = Math.min(1, this.program.room / width);
       this.frame.style.setProperty('--fit', String(scale));
     }
 

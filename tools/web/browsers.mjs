@@ -112,6 +112,12 @@ class PuppeteerSession {
       deviceScaleFactor: factor});
   }
 
+  // A viewport of `width` × `height` CSS pixels for the open page, as when
+  // a window is resized or a phone turned.
+  async resize(width, height) {
+    await this.page.setViewport({...this.page.viewport(), width, height});
+  }
+
   // What keeps the open page from being installed as an app, in
   // Chromium's words (none where it can be).
   async installabilityErrors() {

@@ -6,7 +6,8 @@
 // page, with "more contrast", and in forced colours (Windows' contrast
 // themes) light and dark, on a phone held upright (320 CSS px), on a
 // desktop, and at 200% zoom, meets tools/web/look.mjs's checks, with the
-// focus on each of its controls in turn. Prints a line per fault and the
+// focus on each of its controls in turn, and once more narrowed from a
+// desktop to 160 px with its windows up. Prints a line per fault and the
 // count of states checked; exits 1 on any fault.
 //
 // Usage: node tools/web/look-test.mjs WEB_DIR
@@ -66,6 +67,33 @@ for (const [sizeName, size] of Object.entries(SIZES)) {
             ++faults;
             console.log(`FAIL ${program}, ${stateName}, ${lookName}, ${sizeName}: ${fault}`);
           }
+        }
+      }
+    }
+  } finally {
+    await session.stop();
+  }
+}
+// A page narrowed once its windows are up, below the widest window's width
+// (to 160 px: a phone's 320 at 200% zoom), scales them down to its new
+// width.
+{
+  const session = await startSession('chromium', SIZES.desktop);
+  try {
+    for (const program of ['tenselle', 'casora']) {
+      const {states} = await import(pathToFileURL(join(source, program, 'web/tests/flows.mjs')));
+      for (const [stateName, steps] of Object.entries(states)) {
+        await session.resize(SIZES.desktop.width, SIZES.desktop.height);
+        await session.open(pathToFileURL(join(webDir, `${program}.html`)).href);
+        await waitForPage(session);
+        for (const step of steps) await runStep(session, step);
+        await session.resize(160, 320);
+        // The page refits at its next frame, once laid out anew.
+        await session.run(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+        ++checked;
+        for (const fault of await session.run(lookFaults)) {
+          ++faults;
+          console.log(`FAIL ${program}, ${stateName}, narrowed from a desktop to 160 px: ${fault}`);
         }
       }
     }

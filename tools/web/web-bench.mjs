@@ -3,9 +3,15 @@
 
 // The web edition's benchmark, in Chromium and Firefox, from file://:
 // - start-up: from navigation to the main window ready for a key (the
-//   page's "ready" mark), for each program's page and for a floor page
-//   built the same way (the same page, styles and inlining) that shows one
-//   label; ROUNDS loads of each, side by side in one run, medians compared;
+//   page's "ready" mark), and to its first contentful paint (the window
+//   shown), for each program's page and for a floor page
+//   built and loaded the same way: the same page and styles, with an engine
+//   compiled, inlined and loaded as the programs' are, whose one label's
+//   text it asks of that engine through the same boundary. ROUNDS loads of
+//   each, side by side in one run, the means of each one's middle half
+//   compared. The bare page (the
+//   page and styles with one label and no engine) is timed beside them, so
+//   that what an engine costs at all shows too;
 // - a key press: to the end of the task that handles it and the page laid
 //   out again, from the key's event and from its dispatch to the page, for a letter typed
 //   into the text box, an arrow key choosing an option (Tenselle's prompt
@@ -13,7 +19,9 @@
 //   result window up), medians and worst of ROUNDS.
 // Pin it to cores with taskset to measure on a given number of them.
 //
-// Usage: node tools/web/web-bench.mjs WEB_DIR [ROUNDS]
+// Usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS]
+// BUILD_DIR is the web edition's build (build-web): its pages in web/ and
+// the floor's engine in floor-engine.js.
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -24,50 +32,81 @@ import {startSession} from './browsers.mjs';
 import {runStep} from './steps.mjs';
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const [webDir, roundsArg] = process.argv.slice(2);
-if (!webDir) {
-  console.error('usage: node tools/web/web-bench.mjs WEB_DIR [ROUNDS]');
+const [buildDir, roundsArg] = process.argv.slice(2);
+if (!buildDir) {
+  console.error('usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS]');
   process.exit(2);
 }
+const webDir = join(buildDir, 'web');
 const ROUNDS = Number(roundsArg ?? 30);
 
-// The floor: the page as the programs have it, with one label for a window.
+// The page as the programs have it, with `script` in it.
+const pageWith = (title, script) => readFileSync(join(source, 'common/web/page.html'), 'utf8')
+    .replace(/@TITLE@/g, title).replace('@ICON@', '').replace('@SITE_HEAD@', '')
+    .replace('@STYLE@', readFileSync(join(source, 'common/web/page.css'), 'utf8'))
+    .replace('@SCRIPTS@', () => script);
+const showLabel = (text) => `const label = document.createElement('p'); label.className = 'window';
+label.textContent = ${text}; document.getElementById('desktop').append(label); performance.mark('ready');`;
 const floorDir = mkdtempSync(join(tmpdir(), 'latin-floor-'));
 const floor = join(floorDir, 'floor.html');
-writeFileSync(floor, readFileSync(join(source, 'common/web/page.html'), 'utf8')
-    .replace(/@TITLE@/g, 'Floor').replace('@ICON@', '').replace('@SITE_HEAD@', '')
-    .replace('@STYLE@', readFileSync(join(source, 'common/web/page.css'), 'utf8'))
-    .replace('@SCRIPTS@', `const label = document.createElement('p'); label.className = 'window';
-label.textContent = 'Floor'; document.getElementById('desktop').append(label); performance.mark('ready');`));
+writeFileSync(floor, pageWith('Floor', [
+  readFileSync(join(source, 'common/web/boundary.js'), 'utf8'),
+  readFileSync(join(buildDir, 'floor-engine.js'), 'utf8'),
+  `(async () => { const module = await FloorEngine(); module._floor_label();
+${showLabel('new latin.Boundary(module).read()[0]')} })();`].join('\n')));
+const bare = join(floorDir, 'bare.html');
+writeFileSync(bare, pageWith('Bare', showLabel("'Bare'")));
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// The mean of the middle half, which Firefox's timer (1 ms steps) needs
+// where a median would be one of its steps.
+const middleMean = (values) => {
+  const middle = [...values].sort((a, b) => a - b).slice(values.length >> 2, values.length - (values.length >> 2));
+  return middle.reduce((sum, v) => sum + v, 0) / middle.length;
+};
 
+// Opens `url` and waits for its "ready" mark and its first contentful
+// paint: the times of each from navigation.
 async function ready(session, url) {
   await session.open(url);
   const deadline = Date.now() + 20000;
   for (;;) {
-    const at = await session.run(() => performance.getEntriesByName('ready')[0]?.startTime ?? null);
+    const at = await session.run(() => {
+      const mark = performance.getEntriesByName('ready')[0]?.startTime;
+      const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+      return mark === undefined || paint === undefined ? null : {mark, paint};
+    });
     if (at !== null) return at;
-    if (Date.now() > deadline) throw new Error(`${url} was not ready within 20 s`);
+    if (Date.now() > deadline) throw new Error(`${url} was not ready and painted within 20 s`);
     await new Promise((r) => setTimeout(r, 5));
   }
 }
 
-// Times the key `key` in the page: from its event's creation (which
-// includes the browser's own delivery of it) and from its dispatch to the
-// page, each to the end of the task that handles it (its handlers and its
-// default action, such as an option chosen and its handler run) and the
-// layout after it.
+// Times the key `key` in the page, from its dispatch to the page, two ways:
+// - its work: to the end of the last handler that its own task runs
+//   (keydown, and where its default action raises them, input, change and
+//   click), each followed by the layout that the change needs, so that what
+//   the key shows is laid out; the key's keyup, a task of its own, is left
+//   out, as is the wait for the next frame;
+// - to the end of the next task after the key's, as a student meets it,
+//   which in Chromium often comes after the frame that shows the key.
 async function keyTime(session, key) {
   await session.run(() => {
-    window.keyTimes = [];
-    window.addEventListener('keydown', (event) => {
-      const dispatched = performance.now();
+    const times = {dispatched: null, worked: null, next: null};
+    window.keyTimes = times;
+    const worked = () => {
+      document.body.getBoundingClientRect();
+      times.worked = performance.now();
+    };
+    const kinds = ['keydown', 'input', 'change', 'click'];
+    for (const kind of kinds) window.addEventListener(kind, worked);
+    window.addEventListener('keydown', () => {
+      times.dispatched = performance.now();
       const next = new MessageChannel();
       next.port1.onmessage = () => {
         document.body.getBoundingClientRect();
-        const done = performance.now();
-        window.keyTimes.push([done - event.timeStamp, done - dispatched]);
+        times.next = performance.now();
+        for (const kind of kinds) window.removeEventListener(kind, worked);
       };
       next.port2.postMessage(null);
     }, {capture: true, once: true});
@@ -76,7 +115,7 @@ async function keyTime(session, key) {
   const deadline = Date.now() + 20000;
   for (;;) {
     const times = await session.run(() => window.keyTimes);
-    if (times.length) return times[0];
+    if (times.next !== null) return [times.worked - times.dispatched, times.next - times.dispatched];
     if (Date.now() > deadline) throw new Error(`${key} was not handled within 20 s`);
   }
 }
@@ -90,8 +129,8 @@ const KEYS = {
 for (const engine of ['chromium', 'firefox']) {
   const session = await startSession(engine);
   try {
-    const starts = {floor: [], tenselle: [], casora: []};
-    const urls = {floor: pathToFileURL(floor).href,
+    const starts = {bare: [], floor: [], tenselle: [], casora: []};
+    const urls = {bare: pathToFileURL(bare).href, floor: pathToFileURL(floor).href,
       tenselle: pathToFileURL(join(webDir, 'tenselle.html')).href,
       casora: pathToFileURL(join(webDir, 'casora.html')).href};
     for (let i = 0; i < ROUNDS + 2; ++i) {
@@ -100,10 +139,14 @@ for (const engine of ['chromium', 'firefox']) {
         if (i >= 2) starts[page].push(at);  // the first two rounds warm the caches
       }
     }
-    const floorMedian = median(starts.floor);
-    console.log(`${engine}: start-up, median of ${ROUNDS}: floor ${floorMedian.toFixed(1)} ms` +
-        `, Tenselle ${median(starts.tenselle).toFixed(1)} ms (${(median(starts.tenselle) / floorMedian).toFixed(3)}×)` +
-        `, Casora ${median(starts.casora).toFixed(1)} ms (${(median(starts.casora) / floorMedian).toFixed(3)}×)`);
+    for (const [what, key] of [['to the ready mark', 'mark'], ['to the first contentful paint', 'paint']]) {
+      const time = (page) => middleMean(starts[page].map((at) => at[key]));
+      const against = (page) => `${time(page).toFixed(1)} ms (${(time(page) / time('floor')).toFixed(3)}× the floor, ${
+        (time(page) / time('bare')).toFixed(3)}× the bare page)`;
+      console.log(`${engine}: start-up ${what}, mean of the middle half of ${ROUNDS}: bare page ${
+        time('bare').toFixed(1)} ms, floor ${time('floor').toFixed(1)} ms, Tenselle ${against('tenselle')}, Casora ${
+        against('casora')}`);
+    }
     for (const [program, keys] of Object.entries(KEYS)) {
       for (const [name, steps, key] of keys) {
         const times = [];
@@ -112,11 +155,11 @@ for (const engine of ['chromium', 'firefox']) {
           for (const step of steps) await runStep(session, step);
           times.push(await keyTime(session, key));
         }
-        const fromEvent = times.map((t) => t[0]);
-        const handled = times.map((t) => t[1]);
-        console.log(`${engine}: ${program}, ${name}: from the event median ${median(fromEvent).toFixed(2)} ms` +
-            ` (worst ${Math.max(...fromEvent).toFixed(2)}), in the page median ${median(handled).toFixed(2)} ms` +
-            ` (worst ${Math.max(...handled).toFixed(2)})`);
+        const work = times.map((t) => t[0]);
+        const next = times.map((t) => t[1]);
+        console.log(`${engine}: ${program}, ${name}: its work median ${median(work).toFixed(2)} ms` +
+            ` (worst ${Math.max(...work).toFixed(2)}), to the next task median ${median(next).toFixed(2)} ms` +
+            ` (worst ${Math.max(...next).toFixed(2)})`);
       }
     }
   } finally {
