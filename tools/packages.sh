@@ -69,6 +69,10 @@ WEB_PACKAGES=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool at-spi2-core python3-pyatspi
 )
 
+# tools/release/: a release's checks. diffoscope says where two builds that
+# should be the same bytes differ.
+RELEASE_PACKAGES=(diffoscope-minimal git)
+
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
 ensure_packages() {
@@ -101,7 +105,7 @@ declare -A COMMAND_PACKAGE=(
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
   [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis [xclip]=xclip
-  [wineserver]=wine [fc-match]=fontconfig
+  [wineserver]=wine [fc-match]=fontconfig [diffoscope]=diffoscope-minimal [runuser]=util-linux
   [emcc]=emscripten [node]=nodejs [chromium]=chromium [firefox-esr]=firefox-esr
   [WebKitWebDriver]=webkit2gtk-driver [xvfb-run]=xvfb
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb

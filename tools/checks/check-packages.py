@@ -37,7 +37,7 @@ def from_bash(script):
 def package_lists():
     out = from_bash('echo "${SETUP_PACKAGES[*]}"; echo "${CHECK_PACKAGES[*]}"; '
                     'echo "${EXTRA_PACKAGES[*]}"; echo "${GNOME_PACKAGES[*]}"; '
-                    'echo "${WINDOWS_PACKAGES[*]}"; echo "${WEB_PACKAGES[*]}"')
+                    'echo "${WINDOWS_PACKAGES[*]}"; echo "${WEB_PACKAGES[*]}"; echo "${RELEASE_PACKAGES[*]}"')
     return [line.split() for line in out]
 
 
