@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 The Tenselle and Casora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds this commit's Debian package twice, as the README's commands build
-# it (tools/setup.sh run's build, then cpack), from two clones in folders of
-# different paths, one after the other, with what may differ between two
-# builders' machines varied: the user (root, then nobody), the umask (022,
-# then 002), the time zone (UTC, then UTC+14) and the locale (C.UTF-8, then
-# C). The two packages must be the same bytes; where they are not, prints
-# diffoscope's report of what differs and fails. Needs root (the second
-# build runs as nobody) and a commit: what is not committed is not built.
+# Builds this commit's Debian package twice, as a release makes it
+# (tools/release/make-deb.sh), from two clones in folders of different
+# paths, one after the other, with what may differ between two builders'
+# machines varied: the user (root, then nobody), the umask (022, then 002),
+# the time zone (UTC, then UTC+14) and the locale (C.UTF-8, then C). The two
+# packages must be the same bytes; where they are not, prints diffoscope's
+# report of what differs and fails. Needs root (the second build runs as
+# nobody) and a commit: what is not committed is not built.
 # Usage: tools/release/deb-repro-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 ensure_packages "${RUN_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
-needs cmake cpack git runuser diffoscope
+needs git runuser diffoscope
 (($(id -u) == 0)) || { echo "$(basename "$0"): run it as root: its second build runs as nobody" >&2; exit 2; }
 work=$(mktemp -d /var/tmp/latin-repro.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -27,12 +27,7 @@ build_deb() {
   git clone -q --no-hardlinks . "$folder"
   chown -R "$user" "$folder"
   runuser -u "$user" -- env -i PATH="$PATH" HOME="$folder" TZ="$zone" LC_ALL="$locale" \
-    bash -c 'umask "$1" && cd "$2" &&
-      cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-        -DBUILD_TESTING=OFF -DLATIN_BUILD_BENCHMARKS=OFF >/dev/null &&
-      cmake --build build --parallel "$(nproc)" >/dev/null &&
-      cpack --config build/CPackConfig.cmake -B build >/dev/null' _ "$mask" "$folder"
-  ls "$folder"/build/latin-study-aids_*.deb
+    bash -c 'umask "$1" && "$2"/tools/release/make-deb.sh "$2/out"' _ "$mask" "$folder"
 }
 
 first=$(build_deb "$work/first/latin-study-aids" root 022 UTC C.UTF-8)
