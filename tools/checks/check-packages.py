@@ -126,9 +126,9 @@ def owner(command):
 
 
 def main():
-    setup, check, extra, gnome, windows, web = package_lists()
+    setup, check, extra, gnome, windows, web, release = package_lists()
     for_tests = installed_by(setup)
-    for_all = installed_by(setup + check + extra + gnome + windows + web)
+    for_all = installed_by(setup + check + extra + gnome + windows + web + release)
     package_of = {k: v[0] for k, v in table("COMMAND_PACKAGE").items()}
     helper_commands = table("HELPER_COMMANDS")
     tested = run_by_tests()
