@@ -9,6 +9,11 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# No link time in the executables' and DLLs' headers: the same source links
+# to the same bytes.
+foreach(kind IN ITEMS EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT "-Wl,--no-insert-timestamp")
+endforeach()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LATIN_WINDOWS_QT)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${LATIN_WINDOWS_QT})
 if(LATIN_WINDOWS_QT)

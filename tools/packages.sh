@@ -44,16 +44,18 @@ GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
 # tools/windows/windows-qt.sh: Qt for Windows, cross-built with MinGW-w64 (POSIX
 # threads) by Ninja from Debian's source (dpkg-source unpacks it), with this
-# machine's Qt as its build-time tools.
-WINDOWS_QT_PACKAGES=(qt6-base-dev cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev)
+# machine's Qt as its build-time tools, and Python, which reads which of
+# Qt's parts from others the build compiled in.
+WINDOWS_QT_PACKAGES=(qt6-base-dev cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev python3)
 
 # tools/windows/windows-build.sh: the Windows edition. Qt for Windows' build,
 # GoogleTest's source, Wine to run it, NSIS for its installer, and what the
 # installer's test drives it with under Wine (xclip reads back what a
-# program copied).
+# program copied), and osslsigncode, which signs it where a certificate is
+# named (OpenSSL makes the signing test's own).
 WINDOWS_PACKAGES=(
   "${RUN_PACKAGES[@]}" "${WINDOWS_QT_PACKAGES[@]}" googletest wine wine64 nsis
-  fontconfig python3 xvfb x11-utils xdotool openbox dbus imagemagick xclip
+  fontconfig python3 xvfb x11-utils xdotool openbox dbus imagemagick xclip osslsigncode openssl
 )
 
 # tools/web/web-build.sh: the web edition. The engines and their tests
@@ -69,9 +71,10 @@ WEB_PACKAGES=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool at-spi2-core python3-pyatspi
 )
 
-# tools/release/: a release's checks. diffoscope says where two builds that
-# should be the same bytes differ.
-RELEASE_PACKAGES=(diffoscope-minimal git)
+# tools/release/: a release and its checks. diffoscope says where two builds
+# that should be the same bytes differ; xz packs the source, gpg signs the
+# sums, Python writes the web folder's ZIP.
+RELEASE_PACKAGES=(diffoscope-minimal git xz-utils gpg python3)
 
 # ensure_packages PACKAGE...: installs the Debian packages that are missing
 # when run as root; otherwise names the one apt-get line to run and fails.
@@ -105,7 +108,7 @@ declare -A COMMAND_PACKAGE=(
   [py:pyatspi]=python3-pyatspi [python3]=python3 [readelf]=binutils [valgrind]=valgrind
   [wine]=wine [winepath]=wine [wineboot]=wine [flock]=util-linux [ninja]=ninja-build [dpkg-source]=dpkg-dev
   [x86_64-w64-mingw32-g++-posix]=g++-mingw-w64-x86-64-posix [makensis]=nsis [xclip]=xclip
-  [wineserver]=wine [fc-match]=fontconfig [diffoscope]=diffoscope-minimal [runuser]=util-linux
+  [wineserver]=wine [fc-match]=fontconfig [diffoscope]=diffoscope-minimal [runuser]=util-linux [xz]=xz-utils [gpg]=gpg [osslsigncode]=osslsigncode [openssl]=openssl
   [emcc]=emscripten [node]=nodejs [chromium]=chromium [firefox-esr]=firefox-esr
   [WebKitWebDriver]=webkit2gtk-driver [xvfb-run]=xvfb
   [wmctrl]=wmctrl [xdotool]=xdotool [xprop]=x11-utils [xwininfo]=x11-utils [Xvfb]=xvfb

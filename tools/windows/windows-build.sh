@@ -12,7 +12,9 @@
 # Windows' screen readers are told, as far as Wine answers
 # (tools/windows/windows-uia-test.sh); makes the installer and the portable ZIP
 # (build-windows/windows/latin-study-aids-VERSION-setup.exe and
-# …-windows-x64.zip); and tries the installer under Wine
+# …-windows-x64.zip) and checks that their notices cover every DLL and
+# every part of Qt's from others compiled in (tools/windows/notices-test.py);
+# and tries the installer under Wine
 # (tools/windows/windows-installer-test.sh). Run as root, it first installs the
 # Debian packages it needs; run as another user, it names the one apt-get
 # line to run when any are missing. Prints each step's time. With
@@ -29,7 +31,7 @@ case ${1:-} in
   *) echo "usage: tools/windows/windows-build.sh [--build-only]" >&2; exit 2 ;;
 esac
 ensure_packages "${WINDOWS_PACKAGES[@]}"
-needs cmake ctest ninja makensis
+needs cmake ctest ninja makensis python3
 jobs=$(nproc)
 out=$PWD/build-windows
 step() { echo "== $1 ($SECONDS s so far)"; }
@@ -112,6 +114,8 @@ step "what UI Automation tells, under Wine"
 tools/windows/windows-uia-test.sh "$out/windows" "$qt"
 step "the installer and the ZIP"
 cmake --build "$out/windows" --target windows_packages | tail -1
+python3 tools/windows/notices-test.py "$(ls "$out"/windows/latin-study-aids-*-windows-x64.zip)" \
+  "$qt/share/qt-attributions.json"
 ls -l "$out"/windows/latin-study-aids-*
 step "the installer, under Wine"
 tools/windows/windows-installer-test.sh "$out/windows"

@@ -14,14 +14,15 @@
 # a folder named with /D=. With OUT_DIR, keeps a screenshot of each result
 # window there. Wine gives every program a Windows desktop of its own
 # making; its menu-entry builder is off, so nothing reaches this machine's
-# own menus.
-# Usage: tools/windows/windows-installer-test.sh BUILD_DIR [OUT_DIR]
+# own menus. With LATIN_SIGN_CA=CERT.pem, the installed programs and the
+# uninstaller must carry signatures that verify against that certificate.
+# Usage: [LATIN_SIGN_CA=CERT.pem] tools/windows/windows-installer-test.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../packages.sh"
 source "$here/../desktops/session-lib.sh"
 source "$here/wine-prefix.sh"
-needs dbus-run-session wine wineboot wineserver winepath Xvfb xwininfo xdotool xclip import openbox python3
+needs dbus-run-session wine wineboot wineserver winepath Xvfb xwininfo xdotool xclip import openbox python3 osslsigncode
 build=$(cd "${1:?usage: tools/windows/windows-installer-test.sh BUILD_DIR [OUT_DIR]}" && pwd)
 out=${2:+$(mkdir -p "$2" && cd "$2" && pwd)}
 installer=$(ls "$build"/latin-study-aids-*-setup.exe)
@@ -39,7 +40,7 @@ folder() { unix "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
 fail() { echo "FAIL: $*"; exit 1; }
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\LatinStudyAids'
-files=(COPYING.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Uninstall.exe casora.exe
+files=(COPYING.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll THIRD-PARTY-NOTICES.txt Uninstall.exe casora.exe
   libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll
   styles/qwindowsvistastyle.dll tenselle.exe)
 
@@ -63,6 +64,13 @@ check_installed() {
   done
   grep -qE "^ *DisplayVersion +REG_SZ +$version\$" <<<"$values" || fail "DisplayVersion is not $version"
   grep -qE '^ *DisplayName +REG_SZ +Tenselle and Casora$' <<<"$values" || fail "DisplayName"
+  if [[ -n ${LATIN_SIGN_CA:-} ]]; then
+    for name in tenselle.exe casora.exe Uninstall.exe; do
+      osslsigncode verify -CAfile "$LATIN_SIGN_CA" -in "$dir/$name" >/dev/null 2>&1 ||
+        fail "the installed $name is not signed by $LATIN_SIGN_CA's certificate"
+    done
+    echo "ok: the installed programs and the uninstaller are signed"
+  fi
   echo "ok: installed in $(wine winepath -w "$dir" 2>/dev/null | tr -d '\r'): ${#files[@]} files, two Start-menu entries, the uninstall entry in $root"
 }
 

@@ -5,7 +5,9 @@
 # machine has (qt6-base, Debian's patches applied), cross-compiled with
 # MinGW-w64 (cmake/MinGW-w64.cmake) and this machine's Qt as its build-time
 # tools, with only what the programs use; and prints the directory it is
-# installed in. The build is kept outside the tree, in
+# installed in, which also holds, in share/qt-attributions.json, which of
+# Qt's parts from others went into what the edition ships
+# (tools/windows/qt-attributions.py). The build is kept outside the tree, in
 # ~/.cache/latin-study-aids/windows-qt/VERSION-KEY, KEY standing for the
 # configure line: a second run with the same Qt and line reuses it. Where
 # no source line of this machine's serves that Qt, the source comes through
@@ -16,18 +18,22 @@
 # One run at a time builds a given cache: a second run waits for the first
 # and then finds its build. With --fetch it only fetches the source into
 # the cache, the one step that calls apt, so that the build can then run
-# while other scripts install packages.
-# Usage: tools/windows/windows-qt.sh [--fetch]
+# while other scripts install packages. With --build-facts it prints what a
+# Windows edition's source offer names: the Qt source package and its
+# configure line here, and the MinGW-w64 packages that build it.
+# Usage: tools/windows/windows-qt.sh [--fetch | --build-facts]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../packages.sh"
 source "$here/../roots/fresh-root-lib.sh"
-needs x86_64-w64-mingw32-g++-posix ninja cmake dpkg-source flock
+needs x86_64-w64-mingw32-g++-posix ninja cmake dpkg-source flock python3
 fetch_only=false
+facts_only=false
 case ${1:-} in
   --fetch) fetch_only=true ;;
+  --build-facts) facts_only=true ;;
   "") ;;
-  *) echo "usage: tools/windows/windows-qt.sh [--fetch]" >&2; exit 2 ;;
+  *) echo "usage: tools/windows/windows-qt.sh [--fetch | --build-facts]" >&2; exit 2 ;;
 esac
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # What the programs do not use is left out. Debian's source sets two things:
@@ -57,7 +63,18 @@ configure=(
   -DFEATURE_keysequenceedit=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_progressdialog=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_optimize_size=ON
 )
-key=$(printf '%s\n' "$version" "${configure[@]}" "$(sha256sum <"$here/../../cmake/MinGW-w64.cmake")" |
+if $facts_only; then
+  echo "Qt for Windows: Debian's source package qt6-base $version (Debian's patches applied),"
+  echo "configured with CMake by tools/windows/windows-qt.sh:"
+  echo "  cmake -S qt6-base-* -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DQT_HOST_PATH=/usr \\"
+  printf '    %s \\\n' "${configure[@]}" | sed '$ s/ \\$//'
+  echo "built and linked with MinGW-w64, from Debian's packages:"
+  dpkg-query -W -f='  ${Package} ${Version}\n' g++-mingw-w64-x86-64-posix gcc-mingw-w64-base \
+    mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  exit 0
+fi
+key=$(printf '%s\n' "$version" "${configure[@]}" "$(sha256sum <"$here/../../cmake/MinGW-w64.cmake")" \
+  "$(sha256sum <"$here/qt-attributions.py")" |
   sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/latin-study-aids/windows-qt/${version//[^A-Za-z0-9.+-]/_}-$key
 # Debian's source, with Debian's patches applied, into the cache.
@@ -109,6 +126,12 @@ build() {
   cmake --build build --parallel "$(nproc)" >build.log 2>&1 ||
     { grep -A20 FAILED build.log | sed -n 1,60p >&2; return 1; }
   cmake --install build >install.log 2>&1 || { tail -20 install.log >&2; return 1; }
+  # Which of Qt's parts from others went into what the edition ships, for
+  # its notices.
+  mkdir -p install/share
+  python3 "$here/qt-attributions.py" "$source_dir" build install/share/qt-attributions.json \
+    bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll plugins/platforms/qwindows.dll \
+    plugins/styles/qwindowsvistastyle.dll lib/libQt6EntryPoint.a
 }
 # Bash's time takes in every process the build starts: CPU and wall seconds.
 TIMEFORMAT='%U %S %R'

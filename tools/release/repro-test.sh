@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 The Tenselle and Casora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds this commit's Debian package (deb: tools/release/make-deb.sh) or
+# Windows edition (windows: tools/release/make-windows.sh) twice, as a
+# release makes it, from two clones in folders of different paths, one after
+# the other, with what may differ between two builders' machines varied:
+# the user (root, then nobody), the umask (022, then 002), the time zone
+# (UTC, then UTC+14) and the locale (C.UTF-8, then C). Every artefact of
+# the two builds must be the same bytes; where one is not, prints
+# diffoscope's report of what differs and fails. Both Windows builds take
+# Qt for Windows from one build of it (tools/windows/windows-qt.sh, which
+# this machine's cache holds or which is made first), copied where both
+# users read it. Needs root (the second build runs as nobody) and a commit:
+# what is not committed is not built.
+# Usage: tools/release/repro-test.sh deb|windows
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/packages.sh
+what=${1:-}
+case $what in
+  deb) ensure_packages "${RUN_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" ;;
+  windows) ensure_packages "${WINDOWS_QT_PACKAGES[@]}" nsis "${RELEASE_PACKAGES[@]}" ;;
+  *) echo "usage: tools/release/repro-test.sh deb|windows" >&2; exit 2 ;;
+esac
+needs git runuser diffoscope
+(($(id -u) == 0)) || { echo "repro-test.sh: run it as root: its second build runs as nobody" >&2; exit 2; }
+work=$(mktemp -d /var/tmp/latin-repro.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+mkdir -p "$work/cache"
+if [[ $what == windows ]]; then
+  # Qt for Windows where both users read it, under its cache's own name.
+  qt=$(tools/windows/windows-qt.sh)
+  mkdir -p "$work/cache/latin-study-aids/windows-qt"
+  cp -a "$(dirname "$qt")" "$work/cache/latin-study-aids/windows-qt/"
+  chmod -R a+rX "$work/cache"
+  chmod 1777 "$work/cache/latin-study-aids/windows-qt"
+fi
+
+# build FOLDER USER UMASK TZ LOCALE: a clone of this commit in FOLDER,
+# built and packed as USER into FOLDER/out.
+build() {
+  local folder=$1 user=$2 mask=$3 zone=$4 locale=$5
+  git clone -q --no-hardlinks . "$folder"
+  chown -R "$user" "$folder"
+  runuser -u "$user" -- env -i PATH="$PATH" HOME="$folder" XDG_CACHE_HOME="$work/cache" TZ="$zone" \
+    LC_ALL="$locale" bash -c 'umask "$1" && "$2/tools/release/make-$3.sh" "$2/out"' _ "$mask" "$folder" "$what" \
+    >/dev/null
+}
+
+build "$work/first/latin-study-aids" root 022 UTC C.UTF-8
+build "$work/the-second-build/src" nobody 002 Pacific/Kiritimati C
+status=0
+for first in "$work"/first/latin-study-aids/out/*; do
+  name=$(basename "$first")
+  second=$work/the-second-build/src/out/$name
+  echo "$name: $(sha256sum <"$first" | cut -d' ' -f1), and $(sha256sum <"$second" | cut -d' ' -f1)"
+  if ! cmp -s "$first" "$second"; then
+    echo "repro-test: FAIL: the two builds' $name differ:" >&2
+    diffoscope --text - "$first" "$second" || true
+    status=1
+  fi
+done
+((status == 0)) && echo "repro-test: the two $what builds give the same artefacts, byte for byte"
+exit "$status"
