@@ -34,8 +34,9 @@ if [[ $what == windows ]]; then
   qt=$(tools/windows/windows-qt.sh)
   mkdir -p "$work/cache/latin-study-aids/windows-qt"
   cp -a "$(dirname "$qt")" "$work/cache/latin-study-aids/windows-qt/"
+  # Its lock, which each build takes while it reads it.
+  install -m 666 /dev/null "$work/cache/latin-study-aids/windows-qt/$(basename "$(dirname "$qt")").lock"
   chmod -R a+rX "$work/cache"
-  chmod 1777 "$work/cache/latin-study-aids/windows-qt"
 fi
 
 # build FOLDER USER UMASK TZ LOCALE: a clone of this commit in FOLDER,
