@@ -8,7 +8,8 @@
 # password reaches osslsigncode on its standard input, never on a command
 # line. The signing time is the source's, so that the same certificate
 # signs the same file to the same bytes; a time stamp is the server's own.
-# Without LATIN_SIGN_PKCS12 it does nothing.
+# A signing that has not ended after 5 minutes (a time-stamping server that
+# does not answer) fails. Without LATIN_SIGN_PKCS12 it does nothing.
 if("$ENV{LATIN_SIGN_PKCS12}" STREQUAL "")
   return()
 endif()
@@ -24,7 +25,7 @@ endif()
 file(REMOVE ${FILE}.signed)
 execute_process(COMMAND sh -c "printf %s \"$LATIN_SIGN_PASSWORD\" | osslsigncode \"$@\" >/dev/null" sh
                         ${args} -in ${FILE} -out ${FILE}.signed
-                RESULT_VARIABLE result)
+                TIMEOUT 300 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   file(REMOVE ${FILE}.signed)
   message(FATAL_ERROR "osslsigncode could not sign ${FILE}")

@@ -107,8 +107,9 @@ def main():
     packages = {}
     for dll, package in runtime:
         packages.setdefault(package, []).append(dll)
+    facts = {package: package_facts(package) for package in packages}
     for package, dlls in packages.items():
-        package_version, copyright_text = package_facts(package)
+        package_version, copyright_text = facts[package]
         lines += [
             RULE,
             f"MinGW-w64's run-time, Debian's {package} {package_version}: {', '.join(dlls)}",
@@ -127,14 +128,14 @@ def main():
     with open(out, "w", encoding="utf-8", newline="\r\n") as f:
         f.write(text)
     if sbom:
-        write_sbom(sbom, version, qt, packages)
+        write_sbom(sbom, version, qt, packages, facts)
 
 
 def spdx_id(text):
     return re.sub(r"[^A-Za-z0-9.-]", "-", text)
 
 
-def write_sbom(path, version, qt, packages):
+def write_sbom(path, version, qt, packages, facts):
     epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "0"))
     name = f"latin-study-aids-{version}-windows-x64"
     lines = [
@@ -169,7 +170,7 @@ def write_sbom(path, version, qt, packages):
         lines.append("")
     for name, dlls in packages.items():
         ref = f"SPDXRef-Debian-{spdx_id(name)}"
-        package_version, _ = package_facts(name)
+        package_version = facts[name][0]
         package(ref, f"{name} ({', '.join(dlls)})", package_version, RUNTIME_LICENCES.get(name, "NOASSERTION"),
                 "NOASSERTION", "Organization: Debian")
         lines.append(f"Relationship: SPDXRef-latin-study-aids CONTAINS {ref}")

@@ -30,7 +30,7 @@ def main():
             entry = zipfile.ZipInfo(f"{name}/{os.path.relpath(path, folder)}", stamp)
             entry.compress_type = zipfile.ZIP_DEFLATED
             entry.create_system = 3  # Unix, so that the mode below is read
-            mode = 0o755 if os.access(path, os.X_OK) else 0o644
+            mode = 0o755 if os.stat(path).st_mode & 0o111 else 0o644
             entry.external_attr = (0o100000 | mode) << 16
             with open(path, "rb") as f:
                 archive.writestr(entry, f.read(), compresslevel=9)

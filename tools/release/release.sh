@@ -39,7 +39,7 @@ source tools/roots/fresh-root-lib.sh
 ((EUID == 0)) || { echo "release.sh must run as root" >&2; exit 2; }
 ensure_packages "${RELEASE_PACKAGES[@]}" debootstrap reuse
 needs git xz reuse gpg python3 debootstrap
-git diff --quiet HEAD -- && git diff --cached --quiet ||
+git diff --quiet HEAD -- ||
   { echo "release.sh: commit first: a release is made from the committed HEAD alone" >&2; exit 1; }
 version=$(sed -n 's/^project(LatinStudyAids VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "release.sh: no version in CMakeLists.txt's project()" >&2; exit 1; }

@@ -59,7 +59,7 @@ for first in "$work"/first/latin-study-aids/out/*; do
   echo "$name: $(sha256sum <"$first" | cut -d' ' -f1), and $(sha256sum <"$second" | cut -d' ' -f1)"
   if ! cmp -s "$first" "$second"; then
     echo "repro-test: FAIL: the two builds' $name differ:" >&2
-    diffoscope --text - "$first" "$second" || true
+    timeout -k 10 600 diffoscope --text - "$first" "$second" || true
     status=1
   fi
 done

@@ -4,19 +4,18 @@
 // The web edition's benchmark, in Chromium and Firefox, from file://:
 // - start-up: from navigation to the main window ready for a key (the
 //   page's "ready" mark), and to its first contentful paint (the window
-//   shown), for each program's page and for a floor page
-//   built and loaded the same way: the same page and styles, with an engine
-//   compiled, inlined and loaded as the programs' are, whose one label's
-//   text it asks of that engine through the same boundary. ROUNDS loads of
-//   each, side by side in one run, the means of each one's middle half
-//   compared. The bare page (the
-//   page and styles with one label and no engine) is timed beside them, so
-//   that what an engine costs at all shows too;
-// - a key press: to the end of the task that handles it and the page laid
-//   out again, from the key's event and from its dispatch to the page, for a letter typed
-//   into the text box, an arrow key choosing an option (Tenselle's prompt
-//   asked anew of the engine) and Enter conjugating or declining (the
-//   result window up), medians and worst of ROUNDS.
+//   shown), for each program's page and for a floor page built and loaded
+//   the same way: the same page and styles, with an engine compiled, inlined
+//   and loaded as the programs' are, whose one label's text it asks of that
+//   engine through the same boundary. The bare page (the page and styles
+//   with one label and no engine) is timed beside them, so that what an
+//   engine costs at all shows too. ROUNDS loads of each, side by side in
+//   one run, the means of each one's middle half compared;
+// - a key press (a letter typed into the text box, an arrow key choosing an
+//   option, Tenselle's prompt asked anew of the engine, and Enter
+//   conjugating or declining, the result window up): its own work, and the
+//   time to the end of the next task (keyTime, below), medians and worst of
+//   ROUNDS.
 // Pin it to cores with taskset to measure on a given number of them.
 //
 // Usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS]
@@ -117,6 +116,7 @@ async function keyTime(session, key) {
     const times = await session.run(() => window.keyTimes);
     if (times.next !== null) return [times.worked - times.dispatched, times.next - times.dispatched];
     if (Date.now() > deadline) throw new Error(`${key} was not handled within 20 s`);
+    await new Promise((r) => setTimeout(r, 5));
   }
 }
 
