@@ -58,15 +58,16 @@ WINDOWS_PACKAGES=(
   fontconfig python3 xvfb x11-utils xdotool openbox dbus imagemagick xclip osslsigncode openssl
 )
 
-# tools/web/web-build.sh: the web edition. The engines and their tests
-# (with GoogleTest's source) compiled to WebAssembly by emscripten (whose
-# optimiser needs node-acorn), the native side of the engine parity test,
-# the three browser engines its tests run in (WebKitGTK's MiniBrowser with
-# its WebDriver, on Xvfb), and the Orca session that reads the pages. npm,
-# for the test tools' packages, comes with Node.js where Node.js is not
-# Debian's own.
+# tools/web/web-build.sh: the web edition. Its pages: the engines compiled
+# to WebAssembly by emscripten (whose optimiser needs node-acorn). Its tests:
+# the engines' tests (with GoogleTest's source), the native side of the
+# engine parity test, the three browser engines the flows run in (WebKitGTK's
+# MiniBrowser with its WebDriver, on Xvfb), and the Orca session that reads
+# the pages. npm, for the test tools' packages, comes with Node.js where
+# Node.js is not Debian's own.
+WEB_BUILD_PACKAGES=(cmake make g++ python3 emscripten node-acorn nodejs)
 WEB_PACKAGES=(
-  cmake make g++ python3 googletest emscripten node-acorn nodejs chromium firefox-esr webkit2gtk-driver
+  "${WEB_BUILD_PACKAGES[@]}" googletest chromium firefox-esr webkit2gtk-driver
   xvfb xauth dbus fonts-liberation2
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdotool at-spi2-core python3-pyatspi
 )

@@ -30,13 +30,30 @@
 #   SHA256SUMS                         and, where LATIN_RELEASE_KEY names an
 #                                      OpenPGP key of the gpg keyring,
 #                                      SHA256SUMS.asc, its detached signature.
+# With --twice, the Debian package of this machine's release and the
+# Windows edition are each made a second time, as another builder would
+# make them (tools/release/repro-test.sh: another user, umask, time zone,
+# locale and folder; the package in the same fresh root as the first), and
+# the release fails, with diffoscope's report, where any artefact of the
+# second differs from the first's by a byte. The Windows edition is then
+# compared unsigned, so --twice takes no certificate.
 # Needs root (the fresh roots, the packages it installs).
-# Usage: [LATIN_RELEASE_KEY=KEY] tools/release/release.sh
+# Usage: [LATIN_RELEASE_KEY=KEY] tools/release/release.sh [--twice]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 source tools/roots/fresh-root-lib.sh
+twice=false
+case ${1:-} in
+  --twice) twice=true ;;
+  "") ;;
+  *) echo "usage: tools/release/release.sh [--twice]" >&2; exit 2 ;;
+esac
 ((EUID == 0)) || { echo "release.sh must run as root" >&2; exit 2; }
+if $twice && [[ -n ${LATIN_SIGN_PKCS12:-} ]]; then
+  echo "release.sh: --twice compares unsigned builds: name no certificate" >&2
+  exit 2
+fi
 ensure_packages "${RELEASE_PACKAGES[@]}" debootstrap reuse
 needs git xz reuse gpg python3 debootstrap
 git diff --quiet HEAD -- ||
@@ -70,7 +87,10 @@ tar -xJf "$source_archive" -C "$work"
   >"$dist/latin-study-aids-$version.spdx"
 
 # deb_in_root RELEASE: the package of RELEASE, made from the source archive
-# in a fresh root of RELEASE, into dist.
+# in a fresh root of RELEASE, into dist. With --twice, for this machine's
+# release, made again in that root from another copy of the source, as
+# nobody, under umask 002, in UTC+14 (a POSIX zone, which needs no tzdata)
+# and the C locale, and compared.
 deb_in_root() (
   make_root "$1" "$work"
   mkdir -p "$ROOT/src" "$ROOT/out"
@@ -80,7 +100,25 @@ deb_in_root() (
     tools/release/make-deb.sh /out' >"$FRESH_WORK/deb.log" 2>&1 ||
     { tail -40 "$FRESH_WORK/deb.log"; echo "release.sh: the $1 package was not made" >&2; exit 1; }
   cp "$ROOT"/out/latin-study-aids_*.deb "$dist/"
+  $twice && [[ $1 == "$(. /etc/os-release && echo "$VERSION_CODENAME")" ]] || return 0
+  mkdir -p "$ROOT/the-second-build/src"
+  tar -xJf "$source_archive" -C "$ROOT/the-second-build/src" --strip-components=1
+  chown -R nobody "$ROOT/the-second-build"
+  in_root runuser -u nobody -- /usr/bin/env -i PATH=/usr/bin:/bin HOME=/the-second-build TZ=UTC-14 LC_ALL=C \
+    /bin/bash -c 'umask 002 && cd /the-second-build/src && tools/release/make-deb.sh /the-second-build/out' \
+    >"$FRESH_WORK/deb-again.log" 2>&1 ||
+    { tail -40 "$FRESH_WORK/deb-again.log"; echo "release.sh: the $1 package was not made again" >&2; exit 1; }
+  same_bytes "$ROOT"/out/latin-study-aids_*.deb "$ROOT/the-second-build/out/$(basename "$ROOT"/out/latin-study-aids_*.deb)"
 )
+# same_bytes FIRST SECOND: whether two builds' artefact is the same bytes;
+# where it is not, diffoscope's report of what differs, and failure.
+same_bytes() {
+  echo "$(basename "$1"): $(sha256sum <"$1" | cut -d' ' -f1), and again $(sha256sum <"$2" | cut -d' ' -f1)"
+  cmp -s "$1" "$2" && return 0
+  echo "release.sh: the two builds' $(basename "$1") differ:" >&2
+  timeout -k 10 600 diffoscope --text - "$1" "$2" || true
+  exit 1
+}
 step "the Debian 12 package"
 deb_in_root bookworm
 step "the Debian 13 package"
@@ -90,6 +128,10 @@ step "the Windows edition"
 git clone -q --no-hardlinks . "$work/windows"
 (cd "$work/windows" && tools/release/make-windows.sh "$dist") >"$work/windows.log" 2>&1 ||
   { tail -60 "$work/windows.log"; echo "release.sh: the Windows edition was not made" >&2; exit 1; }
+if $twice; then
+  tools/release/repro-test.sh windows --against "$dist" ||
+    { echo "release.sh: the Windows edition made again is not the same bytes" >&2; exit 1; }
+fi
 qt_cache=$(dirname "$(cd "$work/windows" && tools/windows/windows-qt.sh)")
 cp "$qt_cache"/qt6-base_*.dsc "$qt_cache"/qt6-base_*.orig.tar.* "$qt_cache"/qt6-base_*.debian.tar.* "$dist/"
 (cd "$work/windows" && tools/windows/windows-qt.sh --build-facts) >"$dist/windows-qt-build.txt"

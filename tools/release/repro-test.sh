@@ -11,17 +11,26 @@
 # diffoscope's report of what differs and fails. Both Windows builds take
 # Qt for Windows from one build of it (tools/windows/windows-qt.sh, which
 # this machine's cache holds or which is made first), copied where both
-# users read it. Needs root (the second build runs as nobody) and a commit:
+# users read it. With --against DIR, the first build is one made before
+# (by tools/release/release.sh, say) whose artefacts DIR holds: only the
+# second is built, and each of its artefacts is compared with DIR's of the
+# same name. Needs root (the second build runs as nobody) and a commit:
 # what is not committed is not built.
-# Usage: tools/release/repro-test.sh deb|windows
+# Usage: tools/release/repro-test.sh deb|windows [--against DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 what=${1:-}
+against=
+if (($# == 3)) && [[ $2 == --against ]]; then
+  against=$(realpath "$3")
+elif (($# != 1)); then
+  what=
+fi
 case $what in
   deb) ensure_packages "${RUN_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" ;;
   windows) ensure_packages "${WINDOWS_QT_PACKAGES[@]}" nsis "${RELEASE_PACKAGES[@]}" ;;
-  *) echo "usage: tools/release/repro-test.sh deb|windows" >&2; exit 2 ;;
+  *) echo "usage: tools/release/repro-test.sh deb|windows [--against DIR]" >&2; exit 2 ;;
 esac
 needs git runuser diffoscope
 (($(id -u) == 0)) || { echo "repro-test.sh: run it as root: its second build runs as nobody" >&2; exit 2; }
@@ -50,12 +59,15 @@ build() {
     >/dev/null
 }
 
-build "$work/first/latin-study-aids" root 022 UTC C.UTF-8
+if [[ -z $against ]]; then
+  build "$work/first/latin-study-aids" root 022 UTC C.UTF-8
+fi
 build "$work/the-second-build/src" nobody 002 Pacific/Kiritimati C
 status=0
-for first in "$work"/first/latin-study-aids/out/*; do
-  name=$(basename "$first")
-  second=$work/the-second-build/src/out/$name
+for second in "$work"/the-second-build/src/out/*; do
+  name=$(basename "$second")
+  first=${against:-$work/first/latin-study-aids/out}/$name
+  [[ -f $first ]] || { echo "repro-test: FAIL: the first build has no $name" >&2; status=1; continue; }
   echo "$name: $(sha256sum <"$first" | cut -d' ' -f1), and $(sha256sum <"$second" | cut -d' ' -f1)"
   if ! cmp -s "$first" "$second"; then
     echo "repro-test: FAIL: the two builds' $name differ:" >&2

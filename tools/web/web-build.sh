@@ -12,8 +12,8 @@
 # Firefox and WebKit, with the test tools from npm (tools/web/package.json
 # and its lockfile; no browser is downloaded). Run as root, it first
 # installs the Debian packages it needs; run as another user, it names the
-# one apt-get line to run when any are missing. With --build-only it stops
-# once the pages are built.
+# one apt-get line to run when any are missing. With --build-only it builds
+# the pages alone, with what they need alone.
 # Usage: tools/web/web-build.sh [--build-only]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -24,10 +24,18 @@ case ${1:-} in
   "") ;;
   *) echo "usage: tools/web/web-build.sh [--build-only]" >&2; exit 2 ;;
 esac
-ensure_packages "${WEB_PACKAGES[@]}"
-# Node.js from elsewhere than Debian brings its own npm; Debian's comes apart.
-type -P npm >/dev/null || ensure_packages npm
-needs cmake ctest emcc node chromium firefox-esr WebKitWebDriver xvfb-run
+testing=()
+if $build_only; then
+  ensure_packages "${WEB_BUILD_PACKAGES[@]}"
+  needs cmake emcc node
+  testing=(-DBUILD_TESTING=OFF)
+else
+  ensure_packages "${WEB_PACKAGES[@]}"
+  # Node.js from elsewhere than Debian brings its own npm; Debian's comes apart.
+  type -P npm >/dev/null || ensure_packages npm
+  needs cmake ctest emcc node chromium firefox-esr WebKitWebDriver xvfb-run
+  testing=(-DBUILD_TESTING=ON)
+fi
 # emscripten's optimiser finds Debian's acorn there, whichever Node.js runs it.
 export NODE_PATH=/usr/share/nodejs
 out=$PWD/build-web
@@ -35,7 +43,7 @@ step() { echo "== $1 ($SECONDS s so far)"; }
 
 step "the engines for WebAssembly, and the pages"
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/Emscripten.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLATIN_BUILD_UI=OFF -DLATIN_BUILD_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLATIN_BUILD_UI=OFF -DLATIN_BUILD_BENCHMARKS=OFF "${testing[@]}" >/dev/null
 cmake --build "$out" --parallel "$(nproc)"
 for page in "$out"/web/tenselle.html "$out"/web/casora.html; do
   echo "$(basename "$page"): $(stat -c %s "$page") bytes, $(gzip -9c "$page" | wc -c) gzipped"
