@@ -15,9 +15,16 @@ foreach(kind IN ITEMS EXE SHARED MODULE)
   set(CMAKE_${kind}_LINKER_FLAGS_INIT "-Wl,--no-insert-timestamp")
 endforeach()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LATIN_WINDOWS_QT)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${LATIN_WINDOWS_QT})
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 if(LATIN_WINDOWS_QT)
-  list(APPEND CMAKE_PREFIX_PATH ${LATIN_WINDOWS_QT})
+  # Qt for Windows is found through a link in the build folder, so that
+  # the link lines name its libraries by a relative path. The linker orders
+  # an executable's table of imported DLLs by the paths of the libraries it
+  # took them from: through the link, that order no longer depends on where
+  # the builder keeps Qt (before or after /usr, say).
+  file(CREATE_LINK "${LATIN_WINDOWS_QT}" "${CMAKE_BINARY_DIR}/windows-qt" SYMBOLIC)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${CMAKE_BINARY_DIR}/windows-qt")
+  list(APPEND CMAKE_PREFIX_PATH "${CMAKE_BINARY_DIR}/windows-qt")
   # Qt's tools that run during the build (moc, rcc, uic) are the host's.
   set(QT_HOST_PATH /usr)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)

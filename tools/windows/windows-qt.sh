@@ -118,8 +118,12 @@ cd "$cache"
 # A build that was cut off starts again from the beginning.
 rm -rf build install
 source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | sed -n 1p)
+# The cache's path is written as "." wherever a source's path goes into
+# what is built (a __FILE__ in a warning, say), so that Qt's DLLs are the
+# same bytes wherever a builder keeps the cache.
 build() {
   cmake -S "$source_dir" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/../../cmake/MinGW-w64.cmake" \
+    -DCMAKE_C_FLAGS="-ffile-prefix-map=$cache=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$cache=." \
     -DCMAKE_INSTALL_PREFIX="$cache/install" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${configure[@]}" >configure.log 2>&1 ||
     { tail -40 configure.log >&2; return 1; }
