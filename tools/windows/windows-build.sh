@@ -46,7 +46,7 @@ step "the programs and their tests, for Windows"
 # where it found Qt, and would build the programs against that one.
 fresh=()
 if [[ -f $out/windows/CMakeCache.txt ]] &&
-  ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$out/windows/CMakeCache.txt"; then
+  ! grep -qx "LATIN_WINDOWS_QT:[A-Z]*=$qt" "$out/windows/CMakeCache.txt"; then
   fresh=(--fresh)
 fi
 cmake "${fresh[@]}" -S . -B "$out/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/MinGW-w64.cmake" \
