@@ -10,13 +10,17 @@
 # PE checksum that signing computes and the padding before a signature, so
 # signing touched nothing else; and the signed installer installs and uninstalls
 # silently under Wine (tools/windows/windows-installer-test.sh), where the
-# installed programs' and the uninstaller's signatures verify too.
-# Usage: tools/release/signing-test.sh
+# installed programs' and the uninstaller's signatures verify too. Given
+# WINDOWS_BUILD, a build folder of the programs for Windows already built
+# (tools/windows/windows-build.sh's build-windows/windows, say), it packs
+# the edition there, unsigned and signed, in place of making it with
+# make-windows.sh.
+# Usage: tools/release/signing-test.sh [WINDOWS_BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 ensure_packages "${WINDOWS_PACKAGES[@]}"
-needs osslsigncode openssl python3
+needs osslsigncode openssl python3 cmake
 work=$(mktemp -d /var/tmp/latin-signing.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "signing-test: FAIL: $*" >&2; exit 1; }
@@ -29,8 +33,20 @@ openssl pkcs12 -export -in "$work/cert.pem" -inkey "$work/key.pem" -out "$work/c
   -passout env:LATIN_SIGN_PASSWORD
 rm "$work/key.pem"
 
-tools/release/make-windows.sh "$work/unsigned" >/dev/null
-LATIN_SIGN_PKCS12=$work/cert.p12 tools/release/make-windows.sh "$work/signed" >/dev/null
+build=${1:-}
+# pack OUT_DIR: the edition, as the environment says (signed or not), into
+# OUT_DIR.
+pack() {
+  if [[ -z $build ]]; then
+    tools/release/make-windows.sh "$1" >/dev/null
+  else
+    cmake --build "$build" --target windows_packages >/dev/null
+    mkdir -p "$1"
+    cp "$build"/latin-study-aids-*-setup.exe "$build"/latin-study-aids-*-windows-x64.zip "$1"/
+  fi
+}
+pack "$work/unsigned"
+LATIN_SIGN_PKCS12=$work/cert.p12 pack "$work/signed"
 verify() {
   osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >"$work/verify.log" 2>&1 ||
     { cat "$work/verify.log" >&2; fail "$(basename "$1")'s signature does not verify"; }
@@ -66,5 +82,5 @@ for program in tenselle casora; do
     fail "$program.exe with its signature removed is not the unsigned build's"
   echo "signing-test: $program.exe with its signature removed is the unsigned build's"
 done
-LATIN_SIGN_CA=$work/cert.pem tools/windows/windows-installer-test.sh build-windows-release/windows
+LATIN_SIGN_CA=$work/cert.pem tools/windows/windows-installer-test.sh "${build:-build-windows-release/windows}"
 echo "signing-test: the signed edition verifies, and its installer installs and uninstalls under Wine"
