@@ -44,9 +44,10 @@ GNOME_PACKAGES=(gnome-shell libglib2.0-bin fuse3)
 
 # tools/windows/windows-qt.sh: Qt for Windows, cross-built with MinGW-w64 (POSIX
 # threads) by Ninja from Debian's source (dpkg-source unpacks it), with this
-# machine's Qt as its build-time tools, and Python, which reads which of
-# Qt's parts from others the build compiled in.
-WINDOWS_QT_PACKAGES=(qt6-base-dev cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev python3)
+# machine's Qt as its build-time tools, Perl, whose zlib compresses QtCore's
+# MIME database, and Python, which reads which of Qt's parts from others the
+# build compiled in.
+WINDOWS_QT_PACKAGES=(qt6-base-dev cmake g++-mingw-w64-x86-64-posix ninja-build dpkg-dev perl python3)
 
 # tools/windows/windows-build.sh: the Windows edition. Qt for Windows' build,
 # GoogleTest's source, Wine to run it, NSIS for its installer, and what the

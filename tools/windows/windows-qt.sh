@@ -44,8 +44,11 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # windows platform's sources a second time and is not shipped; Direct2D
 # itself stays on, for the DirectWrite font engine that Qt uses on scaled
 # screens. Optimised for size: 10% less build time than -O2 and smaller
-# libraries, for windows that draw a few controls.
+# libraries, for windows that draw a few controls. QtCore's MIME database
+# is compressed by Qt's Perl script, whose gzip header holds no time, not
+# by CMake's archiving, whose header holds the time of the configure run.
 configure=(
+  -DQT_AVOID_CMAKE_ARCHIVING_API=ON
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
@@ -67,7 +70,9 @@ if $facts_only; then
   echo "Qt for Windows: Debian's source package qt6-base $version (Debian's patches applied),"
   echo "configured with CMake by tools/windows/windows-qt.sh:"
   echo "  cmake -S qt6-base-* -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake -DQT_HOST_PATH=/usr \\"
+  echo "    -DCMAKE_C_FLAGS=-ffile-prefix-map=CACHE=. -DCMAKE_CXX_FLAGS=-ffile-prefix-map=CACHE=. \\"
   printf '    %s \\\n' "${configure[@]}" | sed '$ s/ \\$//'
+  echo "(CACHE: the folder that holds the source folder and the build)"
   echo "built and linked with MinGW-w64, from Debian's packages:"
   dpkg-query -W -f='  ${Package} ${Version}\n' g++-mingw-w64-x86-64-posix gcc-mingw-w64-base \
     mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
