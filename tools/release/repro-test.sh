@@ -14,23 +14,29 @@
 # users read it. With --against DIR, the first build is one made before
 # (by tools/release/release.sh, say) whose artefacts DIR holds: only the
 # second is built, and each of its artefacts is compared with DIR's of the
-# same name. Needs root (the second build runs as nobody) and a commit:
-# what is not committed is not built.
-# Usage: tools/release/repro-test.sh deb|windows [--against DIR]
+# same name. With --with-qt (windows), each build makes its own Qt for
+# Windows too, from Debian's source, in a cache of its own: what a builder
+# who checks a published edition from nothing does (about 2,000 CPU seconds
+# each). Needs root (the second build runs as nobody) and a commit: what is
+# not committed is not built.
+# Usage: tools/release/repro-test.sh deb|windows [--against DIR | --with-qt]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 what=${1:-}
 against=
+with_qt=false
 if (($# == 3)) && [[ $2 == --against ]]; then
   against=$(realpath "$3")
+elif (($# == 2)) && [[ $1 == windows && $2 == --with-qt ]]; then
+  with_qt=true
 elif (($# != 1)); then
   what=
 fi
 case $what in
   deb) ensure_packages "${RUN_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}" ;;
   windows) ensure_packages "${WINDOWS_QT_PACKAGES[@]}" nsis "${RELEASE_PACKAGES[@]}" ;;
-  *) echo "usage: tools/release/repro-test.sh deb|windows [--against DIR]" >&2; exit 2 ;;
+  *) echo "usage: tools/release/repro-test.sh deb|windows [--against DIR | --with-qt]" >&2; exit 2 ;;
 esac
 needs git runuser diffoscope
 (($(id -u) == 0)) || { echo "repro-test.sh: run it as root: its second build runs as nobody" >&2; exit 2; }
@@ -38,7 +44,7 @@ work=$(mktemp -d /var/tmp/latin-repro.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 mkdir -p "$work/cache"
-if [[ $what == windows ]]; then
+if [[ $what == windows ]] && ! $with_qt; then
   # Qt for Windows where both users read it, under its cache's own name.
   qt=$(tools/windows/windows-qt.sh)
   mkdir -p "$work/cache/latin-study-aids/windows-qt"
@@ -49,12 +55,18 @@ if [[ $what == windows ]]; then
 fi
 
 # build FOLDER USER UMASK TZ LOCALE: a clone of this commit in FOLDER,
-# built and packed as USER into FOLDER/out.
+# built and packed as USER into FOLDER/out; with --with-qt, with a cache of
+# its own beside FOLDER.
 build() {
-  local folder=$1 user=$2 mask=$3 zone=$4 locale=$5
+  local folder=$1 user=$2 mask=$3 zone=$4 locale=$5 cache=$work/cache
   git clone -q --no-hardlinks . "$folder"
   chown -R "$user" "$folder"
-  runuser -u "$user" -- env -i PATH="$PATH" HOME="$folder" XDG_CACHE_HOME="$work/cache" TZ="$zone" \
+  if $with_qt; then
+    cache=$(dirname "$folder")/cache
+    mkdir -p "$cache"
+    chown "$user" "$cache"
+  fi
+  runuser -u "$user" -- env -i PATH="$PATH" HOME="$folder" XDG_CACHE_HOME="$cache" TZ="$zone" \
     LC_ALL="$locale" bash -c 'umask "$1" && "$2/tools/release/make-$3.sh" "$2/out"' _ "$mask" "$folder" "$what" \
     >/dev/null
 }

@@ -26,8 +26,8 @@ case ${1:-} in
 esac
 testing=()
 if $build_only; then
+  # What the pages need, which the tests' needs below include.
   ensure_packages "${WEB_BUILD_PACKAGES[@]}"
-  needs cmake emcc node
   testing=(-DBUILD_TESTING=OFF)
 else
   ensure_packages "${WEB_PACKAGES[@]}"
