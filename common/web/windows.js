@@ -132,16 +132,14 @@
 
   latin.Program = class Program {
     // `design` is the program's design.json; `forms` maps each window's
-    // name to the class of its handlers, constructed with (program, form).
-    // `engine`, the loaded engine module and its text boundary, is set
-    // before start().
-    constructor(design, forms) {
+    // name to the class of its handlers, constructed with (program, form);
+    // `engine` is the loaded engine module and its text boundary.
+    constructor(design, forms, engine) {
       this.design = design;
-      this.engine = null;
+      this.engine = engine;
       this.name = design.program;
       this.formClasses = forms;
       this.instances = new Map();
-      this.built = new Map();
       this.ended = false;
       this.desktop = document.getElementById('desktop');
       document.title = this.name;
@@ -157,18 +155,12 @@
       }).observe(document.documentElement);
     }
 
-    // Builds window `name`'s controls ahead of its first use, which then
-    // only gives it its handlers and loads it; it needs no engine.
-    build(name) {
-      this.built.set(name, new latin.Form(this, this.design.windows.find((w) => w.name === name)));
-    }
-
     // The program-wide instance of window `name`, created on first use.
     form(name) {
       let form = this.instances.get(name);
       if (!form) {
-        form = this.built.get(name) ?? new latin.Form(this, this.design.windows.find((w) => w.name === name));
-        this.built.delete(name);
+        const windowDesign = this.design.windows.find((w) => w.name === name);
+        form = new latin.Form(this, windowDesign);
         form.handlers = new this.formClasses[name](this, form);
         this.instances.set(name, form);
         form.raise('Form_Load');
@@ -727,20 +719,17 @@
   // Starts the program of `design` with its windows' handler classes
   // `forms`, once its engine (the module that `factory` loads) is ready; a
   // page that cannot load the engine says so in one line.
-  // The main window's controls are built while the browser compiles the
-  // engine.
   latin.startProgram = async function startProgram(design, factory, forms) {
-    const loading = (async () => factory())();
-    const program = new latin.Program(design, forms);
-    program.build(design.windows[0].name);
+    let engine;
     try {
-      const module = await loading;
-      program.engine = {module, boundary: new latin.Boundary(module)};
+      const module = await factory();
+      engine = {module, boundary: new latin.Boundary(module)};
     } catch (error) {
       document.getElementById('desktop').replaceChildren(endedLine(
           `${design.program} cannot start in this browser: ${error?.message ?? error}`, 'alert'));
       return null;
     }
+    const program = new latin.Program(design, forms, engine);
     program.start();
     // The main window is up and takes keys (the start-up benchmark's mark).
     performance.mark('ready');
