@@ -33,16 +33,16 @@ openssl pkcs12 -export -in "$work/cert.pem" -inkey "$work/key.pem" -out "$work/c
   -passout env:LATIN_SIGN_PASSWORD
 rm "$work/key.pem"
 
-build=${1:-}
+windows_build=${1:-}
 # pack OUT_DIR: the edition, as the environment says (signed or not), into
 # OUT_DIR.
 pack() {
-  if [[ -z $build ]]; then
+  if [[ -z $windows_build ]]; then
     tools/release/make-windows.sh "$1" >/dev/null
   else
-    cmake --build "$build" --target windows_packages >/dev/null
+    cmake --build "$windows_build" --target windows_packages >/dev/null
     mkdir -p "$1"
-    cp "$build"/latin-study-aids-*-setup.exe "$build"/latin-study-aids-*-windows-x64.zip "$1"/
+    cp "$windows_build"/latin-study-aids-*-setup.exe "$windows_build"/latin-study-aids-*-windows-x64.zip "$1"/
   fi
 }
 pack "$work/unsigned"
@@ -82,5 +82,5 @@ for program in tenselle casora; do
     fail "$program.exe with its signature removed is not the unsigned build's"
   echo "signing-test: $program.exe with its signature removed is the unsigned build's"
 done
-LATIN_SIGN_CA=$work/cert.pem tools/windows/windows-installer-test.sh "${build:-build-windows-release/windows}"
+LATIN_SIGN_CA=$work/cert.pem tools/windows/windows-installer-test.sh "${windows_build:-build-windows-release/windows}"
 echo "signing-test: the signed edition verifies, and its installer installs and uninstalls under Wine"
