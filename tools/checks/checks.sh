@@ -24,8 +24,9 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 fuzz_max_len=${FUZZ_MAX_LEN:-256}
 [[ -f build/compile_commands.json ]] || { echo "run tools/setup.sh test first" >&2; exit 1; }
+step() { echo "== $1 ($SECONDS s so far)"; }
 
-echo "== sanitizers"
+step "sanitizers"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLATIN_BUILD_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   "-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
@@ -34,7 +35,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tools/checks/lsan.supp:print_suppressions=
 cmake --build build-asan --parallel "$jobs"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
-echo "== fuzzing"
+step "fuzzing"
 fuzz="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DLATIN_BUILD_UI=OFF -DLATIN_BUILD_BENCHMARKS=OFF -DLATIN_BUILD_FUZZERS=ON \
@@ -65,7 +66,7 @@ for target in common/text/fuzz/text_fuzz tenselle/engine/fuzz/conjugate_fuzz \
 done
 printf '%s\n' "${summary[@]}"
 
-echo "== clang-tidy"
+step "clang-tidy"
 tidy_status=0
 # The project's own files that this build compiles (another platform's
 # files, such as *Windows.cpp, need that platform's headers).
@@ -82,20 +83,20 @@ echo "$(wc -l <"$work/tidy-files") files checked"
 grep -v 'warnings generated' "$work/tidy.log" || true
 ((tidy_status == 0)) || { echo "clang-tidy found problems"; exit 1; }
 
-echo "== cppcheck"
+step "cppcheck"
 # cppcheck 2.17 (Debian 13) reports where it limited its branch analysis as
 # an error-level "information"; that says nothing about the code.
 cppcheck --project=build/compile_commands.json --enable=warning,performance,portability \
   --library=qt --library=googletest --inline-suppr --error-exitcode=1 -q -j "$jobs" \
   --suppress='*:/usr/*' --suppress=normalCheckLevelMaxBranches -i build/
 
-echo "== licences"
+step "licences"
 reuse lint >"$work/reuse.log" 2>&1 || { cat "$work/reuse.log"; echo "reuse lint found files without a licence"; exit 1; }
 tail -1 "$work/reuse.log"
 
-echo "== valgrind"
+step "valgrind"
 tools/checks/valgrind-sessions.sh build
 
-echo "== screen reader"
+step "screen reader"
 timeout -k 10 600 tools/speech/orca-test.sh build/tenselle/ui/tenselle tenselle
 timeout -k 10 600 tools/speech/orca-test.sh build/casora/ui/casora casora
