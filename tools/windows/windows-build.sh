@@ -42,8 +42,9 @@ step "the icon tool, for this machine"
 cmake -S . -B "$out/host" -G Ninja -DBUILD_TESTING=OFF -DLATIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$out/host" --parallel "$jobs" --target icon-pixels >/dev/null
 step "the programs and their tests, for Windows"
-# A build that found another Qt for Windows is configured anew: CMake keeps
-# where it found Qt, and would build the programs against that one.
+# A build made against another Qt for Windows is configured anew, so that
+# nothing CMake found in that one stays in its cache (the build folder's
+# link to Qt, cmake/MinGW-w64.cmake's, keeps one path for both).
 fresh=()
 if [[ -f $out/windows/CMakeCache.txt ]] &&
   ! grep -qx "LATIN_WINDOWS_QT:[A-Z]*=$qt" "$out/windows/CMakeCache.txt"; then
