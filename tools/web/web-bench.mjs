@@ -16,11 +16,18 @@
 //   conjugating or declining, the result window up): its own work, and the
 //   time to the end of the next task (keyTime, below), medians and worst of
 //   ROUNDS.
+// With `parts`, start-up also times what Tenselle's page (the larger main
+// window) adds to the floor, one part at a time, each on the floor page:
+// Tenselle's engine in place of the floor's, giving the label its prompt;
+// the pages' scripts and Tenselle's design in the page, not run; and
+// Tenselle's main window as parsed HTML (as the page builds it, taken from
+// the page once it is up), its text box focused once the label is there.
 // Pin it to cores with taskset to measure on a given number of them.
 //
-// Usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS]
-// BUILD_DIR is the web edition's build (build-web): its pages in web/ and
-// the floor's engine in floor-engine.js.
+// Usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS [parts]]
+// BUILD_DIR is the web edition's build (build-web): its pages in web/, the
+// engines in tenselle/web/ and casora/web/, and the floor's engine in
+// floor-engine.js.
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -31,11 +38,12 @@ import {startSession} from './browsers.mjs';
 import {runStep} from './steps.mjs';
 
 const source = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const [buildDir, roundsArg] = process.argv.slice(2);
-if (!buildDir) {
-  console.error('usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS]');
+const [buildDir, roundsArg, mode] = process.argv.slice(2);
+if (!buildDir || (mode !== undefined && mode !== 'parts')) {
+  console.error('usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS [parts]]');
   process.exit(2);
 }
+const parts = mode === 'parts';
 const webDir = join(buildDir, 'web');
 const ROUNDS = Number(roundsArg ?? 30);
 
@@ -47,14 +55,36 @@ const pageWith = (title, script) => readFileSync(join(source, 'common/web/page.h
 const showLabel = (text) => `const label = document.createElement('p'); label.className = 'window';
 label.textContent = ${text}; document.getElementById('desktop').append(label); performance.mark('ready');`;
 const floorDir = mkdtempSync(join(tmpdir(), 'latin-floor-'));
+const sourceText = (path) => readFileSync(join(source, path), 'utf8');
+// The floor page, with `extra` (script) before its start, with the engine
+// `factory` (its file and name) asked for its label by `call`, and with
+// `then` run once the label's text is there.
+const floorPage = ({extra = '', factory = ['floor-engine.js', 'FloorEngine'], call = '_floor_label()',
+  then = ''} = {}) => pageWith('Floor', [
+  sourceText('common/web/boundary.js'),
+  readFileSync(join(buildDir, factory[0]), 'utf8'),
+  extra,
+  `(async () => { const module = await ${factory[1]}(); module.${call};
+${then}${showLabel('new latin.Boundary(module).read()[0]')} })();`].join('\n'));
 const floor = join(floorDir, 'floor.html');
-writeFileSync(floor, pageWith('Floor', [
-  readFileSync(join(source, 'common/web/boundary.js'), 'utf8'),
-  readFileSync(join(buildDir, 'floor-engine.js'), 'utf8'),
-  `(async () => { const module = await FloorEngine(); module._floor_label();
-${showLabel('new latin.Boundary(module).read()[0]')} })();`].join('\n')));
+writeFileSync(floor, floorPage());
 const bare = join(floorDir, 'bare.html');
 writeFileSync(bare, pageWith('Bare', showLabel("'Bare'")));
+// The parts' pages but the main window's, which is taken from a browser.
+const partPages = Object.fromEntries(Object.entries({
+  'Tenselle\'s engine': floorPage({factory: ['tenselle/web/tenselle-engine.js', 'TenselleEngine'],
+    call: '_tenselle_prompt(1, 1, 1)'}),
+  'the scripts': floorPage({extra: [sourceText('common/web/windows.js'), sourceText('tenselle/web/tenselle.js'),
+    `const design = ${sourceText('tenselle/web/design.json')};`].join('\n')}),
+}).map(([name, text], i) => {
+  const path = join(floorDir, `part-${i}.html`);
+  writeFileSync(path, text);
+  return [name, path];
+}));
+// The floor page with `markup` (a main window's) in it, its text box
+// focused once the label's text is there.
+const windowPage = (markup) => floorPage({then: "document.querySelector('input[type=text]').focus();\n"})
+    .replace('<main id="desktop" aria-label="Floor">', () => `<main id="desktop" aria-label="Floor">${markup}`);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 // The mean of the middle half, which Firefox's timer (1 ms steps) needs
@@ -133,6 +163,15 @@ for (const engine of ['chromium', 'firefox']) {
     const urls = {bare: pathToFileURL(bare).href, floor: pathToFileURL(floor).href,
       tenselle: pathToFileURL(join(webDir, 'tenselle.html')).href,
       casora: pathToFileURL(join(webDir, 'casora.html')).href};
+    if (parts) {
+      await ready(session, urls.tenselle);
+      const windowFile = join(floorDir, `window-${engine}.html`);
+      writeFileSync(windowFile, windowPage(await session.run(() => document.querySelector('section.window').outerHTML)));
+      for (const [name, path] of [...Object.entries(partPages), ['Tenselle\'s main window', windowFile]]) {
+        starts[name] = [];
+        urls[name] = pathToFileURL(path).href;
+      }
+    }
     for (let i = 0; i < ROUNDS + 2; ++i) {
       for (const page of Object.keys(starts)) {
         const at = await ready(session, urls[page]);
@@ -146,6 +185,12 @@ for (const engine of ['chromium', 'firefox']) {
       console.log(`${engine}: start-up ${what}, mean of the middle half of ${ROUNDS}: bare page ${
         time('bare').toFixed(1)} ms, floor ${time('floor').toFixed(1)} ms, Tenselle ${against('tenselle')}, Casora ${
         against('casora')}`);
+      if (!parts || key !== 'mark') continue;
+      const added = (page) => time(page) - time('floor');
+      const named = Object.keys(starts).filter((page) => !['bare', 'floor', 'tenselle', 'casora'].includes(page));
+      console.log(`${engine}: what Tenselle's page adds to the floor's start-up ${what}: ${named.map((page) =>
+        `${page} ${added(page).toFixed(1)} ms`).join(', ')}; together ${
+        named.reduce((sum, page) => sum + added(page), 0).toFixed(1)} ms, the page itself ${added('tenselle').toFixed(1)} ms`);
     }
     for (const [program, keys] of Object.entries(KEYS)) {
       for (const [name, steps, key] of keys) {
