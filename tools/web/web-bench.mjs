@@ -21,7 +21,8 @@
 // Tenselle's engine in place of the floor's, giving the label its prompt;
 // the pages' scripts and Tenselle's design in the page, not run; and
 // Tenselle's main window as parsed HTML (as the page builds it, taken from
-// the page once it is up), its text box focused once the label is there.
+// the page once it is up), its text box focused once the label is there
+// (without a scroll into view).
 // Pin it to cores with taskset to measure on a given number of them.
 //
 // Usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS [parts]]
@@ -82,8 +83,9 @@ const partPages = Object.fromEntries(Object.entries({
   return [name, path];
 }));
 // The floor page with `markup` (a main window's) in it, its text box
-// focused once the label's text is there.
-const windowPage = (markup) => floorPage({then: "document.querySelector('input[type=text]').focus();\n"})
+// focused once the label's text is there, as cheaply as a focus can be:
+// without a scroll into view, which would lay the page out.
+const windowPage = (markup) => floorPage({then: "document.querySelector('input[type=text]').focus({preventScroll: true});\n"})
     .replace('<main id="desktop" aria-label="Floor">', () => `<main id="desktop" aria-label="Floor">${markup}`);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
