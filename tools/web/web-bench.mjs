@@ -26,9 +26,9 @@
 // Pin it to cores with taskset to measure on a given number of them.
 //
 // Usage: node tools/web/web-bench.mjs BUILD_DIR [ROUNDS [parts]]
-// BUILD_DIR is the web edition's build (build-web): its pages in web/, the
-// engines in tenselle/web/ and casora/web/, and the floor's engine in
-// floor-engine.js.
+// BUILD_DIR is the web edition's build (build-web): its pages in web/,
+// Tenselle's engine in tenselle/web/ (for `parts`), and the floor's engine
+// in floor-engine.js.
 
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
