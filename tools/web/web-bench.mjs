@@ -72,7 +72,7 @@ writeFileSync(floor, floorPage());
 const bare = join(floorDir, 'bare.html');
 writeFileSync(bare, pageWith('Bare', showLabel("'Bare'")));
 // The parts' pages but the main window's, which is taken from a browser.
-const partPages = Object.fromEntries(Object.entries({
+const partPages = !parts ? {} : Object.fromEntries(Object.entries({
   'Tenselle\'s engine': floorPage({factory: ['tenselle/web/tenselle-engine.js', 'TenselleEngine'],
     call: '_tenselle_prompt(1, 1, 1)'}),
   'the scripts': floorPage({extra: [sourceText('common/web/windows.js'), sourceText('tenselle/web/tenselle.js'),
